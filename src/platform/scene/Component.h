@@ -1,0 +1,94 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/Ref.h"
+#include "platform/tasks/Coroutine.h"
+#include "platform/tasks/Task.h"
+
+namespace hopline::platform {
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider;
+struct Collision;
+
+// A behaviour attached to a scene object. The scene calls the hooks below in the frame order:
+// Awake (on first activation), OnEnable, Start (before the first update), FixedUpdate (every physics step),
+// the contact call-backs, Update, LateUpdate; OnDisable, OnDestroy, OnApplicationPause.
+class Component : public Object {
+public:
+    virtual ~Component() = default;
+
+    GameObject* gameObject() const { return _gameObject; }
+    Transform* transform() const;
+    Scene* scene() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Starts a timed sequence owned by this component; it runs at once up to its first wait.
+    // It stops when the object is deactivated or destroyed.
+    Coroutine StartCoroutine(Task task);
+    void StopCoroutine(Coroutine handle);
+    void StopAllCoroutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enableNotified = false;  // OnEnable has run and OnDisable has not
+    bool _destroyed = false;
+};
+
+}  // namespace hopline::platform
+
+#include "platform/scene/GameObject.h"
+
+namespace hopline::platform {
+
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return _gameObject->GetComponentInParent<T>();
+}
+
+}  // namespace hopline::platform

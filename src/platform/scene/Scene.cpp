@@ -1,0 +1,199 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/scene/Log.h"
+#include "platform/scene/StaticState.h"
+#include "platform/scene/Time.h"
+
+namespace hopline::platform {
+
+Scene::Scene() {
+    StaticState::ResetAll();
+    Time::_state = {};
+    _current = this;
+}
+
+Scene::~Scene() {
+    _tearingDown = true;
+    for (auto& object : _objects)
+        if (!object->_transform.parent()) MarkDestroying(object.get());
+    for (auto& object : _objects)
+        if (!object->_transform.parent()) _pendingObjects.push_back(object.get());
+    FlushDestroyed();
+    _scheduler.Clear();
+    _objects.clear();
+    _systems.clear();
+    _systemsByType.clear();
+    StaticState::ResetAll();
+    if (_current == this) _current = nullptr;
+}
+
+void Scene::Guard(const char* hook, const Component* c, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error("{} of {} failed: {}", hook, c && c->gameObject() ? c->gameObject()->name() : "?", e.what());
+    } catch (...) {
+        Log::Error("{} of {} failed", hook, c && c->gameObject() ? c->gameObject()->name() : "?");
+    }
+}
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
+    _objects.push_back(std::make_unique<GameObject>(this, std::move(name)));
+    GameObject* object = _objects.back().get();
+    if (parent) object->_transform.SetParent(parent, false);
+    return object;
+}
+
+void Scene::MarkDestroying(GameObject* object) {
+    object->_destroying = true;
+    for (Transform* child : object->_transform.children()) MarkDestroying(child->gameObject());
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || object->_destroying) return;
+    MarkDestroying(object);
+    _pendingObjects.push_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->_destroyed) return;
+    _pendingComponents.push_back(component);
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+    for (auto& object : _objects)
+        if (!object->_destroying && object->activeInHierarchy() && object->name() == name) return object.get();
+    return nullptr;
+}
+
+void Scene::SetFixedDeltaTime(float seconds) { Time::_state.fixedDeltaTime = seconds > 0 ? seconds : 0.02f; }
+
+template <class Hook>
+void Scene::ForEachRunning(const char* name, Hook hook) {
+    // Components added during the walk are appended and have not started, so they wait for the next frame.
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c->_destroyed || !c->_started || !c->_enableNotified) continue;
+        Guard(name, c, [&] { hook(c); });
+    }
+}
+
+void Scene::StartPending() {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (c->_destroyed || c->_started || !c->_enableNotified) continue;
+        c->_started = true;
+        Guard("Start", c, [c] { c->Start(); });
+    }
+}
+
+void Scene::FixedStep(float fixedDelta) {
+    auto& t = Time::_state;
+    t.inFixedStep = true;
+    t.fixedTime += fixedDelta;
+    StartPending();
+    ForEachRunning("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+    for (auto& system : _systems) system->FixedStep(fixedDelta);
+    t.inFixedStep = false;
+    _scheduler.ResumeAfterFixedStep();
+}
+
+void Scene::RunFrame(float unscaledDelta) {
+    auto& t = Time::_state;
+    const float dt = std::clamp(unscaledDelta, 0.0f, Time::maximumDeltaTime);
+    t.frameCount += 1;
+    t.unscaledDeltaTime = dt;
+    t.realtime += dt;
+    t.deltaTime = dt * t.timeScale;
+    t.time += t.deltaTime;
+
+    StartPending();
+    _accumulator += t.deltaTime;
+    // A hair of slack keeps 50 frames of 0.02 s from losing a step to rounding.
+    while (_accumulator + 1e-7 >= t.fixedDeltaTime) {
+        _accumulator -= t.fixedDeltaTime;
+        FixedStep(t.fixedDeltaTime);
+    }
+    if (_accumulator < 0) _accumulator = 0;
+
+    ForEachRunning("Update", [](Component* c) { c->Update(); });
+    _scheduler.ResumeAfterUpdate();
+    ForEachRunning("LateUpdate", [](Component* c) { c->LateUpdate(); });
+    for (auto& system : _systems) system->Render();
+    _scheduler.ResumeAtEndOfFrame();
+    FlushDestroyed();
+}
+
+void Scene::RunFrames(int frames, float frameDelta) {
+    for (int i = 0; i < frames; ++i) RunFrame(frameDelta);
+}
+
+bool Scene::RunUntil(const std::function<bool()>& done, int maxFrames, float frameDelta) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        RunFrame(frameDelta);
+    }
+    return done();
+}
+
+void Scene::SetApplicationPaused(bool paused) {
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c->_destroyed || !c->_enableNotified) continue;
+        Guard("OnApplicationPause", c, [c, paused] { c->OnApplicationPause(paused); });
+    }
+}
+
+void Scene::DestroyNow(GameObject* object) {
+    // Children go first, as a parent's OnDestroy may still look at them otherwise.
+    const auto children = object->_transform.children();
+    for (Transform* child : children) DestroyNow(child->gameObject());
+    if (object->activeInHierarchy()) object->PropagateActive(false);
+    for (auto& c : object->_components) {
+        if (c->_destroyed) continue;
+        _scheduler.StopAll(c.get());
+        if (c->_awoken) Guard("OnDestroy", c.get(), [&c] { c->OnDestroy(); });
+        c->_destroyed = true;
+        c->MarkDestroyed();
+    }
+    if (Transform* parent = object->_transform.parent()) parent->DetachChild(&object->_transform);
+    object->_transform._parent = nullptr;
+    object->MarkDestroyed();
+}
+
+void Scene::FlushDestroyed() {
+    if (_pendingObjects.empty() && _pendingComponents.empty()) return;
+    // OnDestroy may destroy more, so drain until nothing is left.
+    while (!_pendingObjects.empty() || !_pendingComponents.empty()) {
+        auto components = std::move(_pendingComponents);
+        _pendingComponents.clear();
+        for (Component* c : components) {
+            if (c->_destroyed) continue;
+            if (c->_enableNotified) {
+                c->_enableNotified = false;
+                Guard("OnDisable", c, [c] { c->OnDisable(); });
+            }
+            _scheduler.StopAll(c);
+            if (c->_awoken) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+            c->_destroyed = true;
+            c->MarkDestroyed();
+        }
+        auto objects = std::move(_pendingObjects);
+        _pendingObjects.clear();
+        for (GameObject* object : objects)
+            if (object->IsAlive()) DestroyNow(object);
+    }
+    std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+    for (auto& object : _objects) {
+        if (!object->IsAlive()) continue;
+        std::erase_if(object->_components, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
+    }
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+}
+
+}  // namespace hopline::platform

@@ -1,0 +1,102 @@
+#include "platform/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace hopline::platform {
+namespace {
+
+float Wrap360(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    if (d < 0) d += 360.0f;
+    return d >= 359.9999f ? 0.0f : d;
+}
+
+}  // namespace
+
+glm::quat QuaternionFromEuler(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 EulerFromQuaternion(const glm::quat& rotation) {
+    // R = Ry * Rx * Rz; its row 1, column 2 is -sin(x).
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    auto at = [&m](int row, int col) { return m[col][row]; };
+    const float sx = std::clamp(-at(1, 2), -1.0f, 1.0f);
+    float x = std::asin(sx), y, z;
+    if (std::abs(sx) < 0.99999f) {
+        y = std::atan2(at(0, 2), at(2, 2));
+        z = std::atan2(at(1, 0), at(1, 1));
+    } else {
+        // Looking straight up or down: the roll folds into the yaw.
+        y = std::atan2(-at(2, 0), at(0, 0));
+        z = 0;
+    }
+    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == _parent || parent == this || (parent && parent->IsChildOf(this))) return;
+    const glm::vec3 worldPos = position();
+    const glm::quat worldRot = rotation();
+    const glm::vec3 worldScale = lossyScale();
+    if (_parent) _parent->DetachChild(this);
+    _parent = parent;
+    if (_parent) _parent->_children.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        const glm::vec3 ps = _parent ? _parent->lossyScale() : glm::vec3(1);
+        _localScale = worldScale / glm::vec3(ps.x == 0 ? 1 : ps.x, ps.y == 0 ? 1 : ps.y, ps.z == 0 ? 1 : ps.z);
+    }
+}
+
+void Transform::DetachChild(Transform* child) { std::erase(_children, child); }
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->_parent)
+        if (t == ancestor) return true;
+    return false;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
+                      glm::scale(glm::mat4(1), _localScale);
+    return _parent ? _parent->localToWorldMatrix() * local : local;
+}
+
+glm::vec3 Transform::position() const {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& world) {
+    _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+}
+
+glm::quat Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+
+void Transform::SetRotation(const glm::quat& world) {
+    SetLocalRotation(_parent ? glm::inverse(_parent->rotation()) * world : world);
+}
+
+glm::vec3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1));
+}
+
+void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
+    const glm::vec3 dir = worldTarget - position();
+    if (glm::length(dir) < 1e-6f) return;
+    // quatLookAtLH points +z at the target, matching forward = +z.
+    SetRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+}
+
+}  // namespace hopline::platform
