@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+
+using namespace hopline::platform;
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+class Recorder : public Component {
+public:
+    std::string id = "r";
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+
+private:
+    void Note(const std::string& what) { journal->push_back(id + ":" + what); }
+};
+
+class Counter : public Component {
+public:
+    int fixedSteps = 0;
+    void FixedUpdate() override { ++fixedSteps; }
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal = &lines; }
+    void TearDown() override { journal = nullptr; }
+    std::vector<std::string> lines;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, OneFrameCallsEachHookInOrder) {
+    Scene scene;
+    auto* r = scene.CreateGameObject("a")->AddComponent<Recorder>();
+    EXPECT_EQ(lines, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+    lines.clear();
+    scene.RunFrame(0.02f);
+    EXPECT_EQ(lines, (std::vector<std::string>{"r:Start", "r:FixedUpdate", "r:Update", "r:LateUpdate"}));
+    lines.clear();
+    scene.Destroy(r->gameObject());
+    EXPECT_TRUE(lines.empty()) << "destruction waits for the end of the frame";
+    scene.RunFrame(0.02f);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"r:FixedUpdate", "r:Update", "r:LateUpdate", "r:OnDisable", "r:OnDestroy"}));
+}
+
+TEST_F(SceneTest, FixedStepsFollowTheFrameRate) {
+    struct Case {
+        float fps;
+        int frames;
+        int expectedSteps;
+    };
+    for (const Case& c : {Case{30, 30, 50}, Case{144, 144, 50}, Case{50, 50, 50}, Case{60, 120, 100}}) {
+        Scene scene;
+        auto* counter = scene.CreateGameObject("c")->AddComponent<Counter>();
+        int maxPerFrame = 0;
+        for (int i = 0; i < c.frames; ++i) {
+            int before = counter->fixedSteps;
+            scene.RunFrame(1.0f / c.fps);
+            maxPerFrame = std::max(maxPerFrame, counter->fixedSteps - before);
+        }
+        EXPECT_NEAR(counter->fixedSteps, c.expectedSteps, 1) << c.fps << " fps";
+        EXPECT_LE(maxPerFrame, c.fps < 50 ? 2 : 1) << c.fps << " fps";
+    }
+}
+
+TEST_F(SceneTest, TimeScaleSlowsGameTimeButNotRealTime) {
+    Scene scene;
+    Time::SetTimeScale(0.5f);
+    scene.RunFrames(60, 1.0f / 60);
+    EXPECT_NEAR(Time::time(), 0.5f, 1e-4);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 1.0f, 1e-4);
+    EXPECT_EQ(Time::frameCount(), 60);
+}
+
+TEST_F(SceneTest, DeactivationReachesChildrenAndAwakeWaitsForActivation) {
+    Scene scene;
+    auto* parent = scene.CreateGameObject("parent");
+    parent->SetActive(false);
+    auto* child = scene.CreateGameObject("child", parent->transform());
+    child->AddComponent<Recorder>()->id = "c";
+    EXPECT_TRUE(lines.empty()) << "no Awake under an inactive parent";
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(lines, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+    lines.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(lines, (std::vector<std::string>{"c:OnDisable"}));
+    lines.clear();
+    scene.RunFrame(0.02f);
+    EXPECT_TRUE(lines.empty()) << "an inactive object gets no updates";
+}
+
+TEST_F(SceneTest, LookupsFindComponentsAcrossTheHierarchy) {
+    Scene scene;
+    auto* root = scene.CreateGameObject("root");
+    auto* mid = scene.CreateGameObject("mid", root->transform());
+    auto* leaf = scene.CreateGameObject("leaf", mid->transform());
+    auto* counter = leaf->AddComponent<Counter>();
+    auto* recorder = root->AddComponent<Recorder>();
+    EXPECT_EQ(root->GetComponentInChildren<Counter>(), counter);
+    EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), recorder);
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Counter>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Counter>(true), counter);
+    EXPECT_TRUE(scene.FindObjectsOfType<Counter>().empty());
+    EXPECT_EQ(scene.FindObjectsOfType<Counter>(true).size(), 1u);
+}
+
+TEST_F(SceneTest, RefReadsNullOnceTheObjectIsDestroyed) {
+    Scene scene;
+    auto* object = scene.CreateGameObject("o");
+    Ref<Counter> counter = object->AddComponent<Counter>();
+    Ref<GameObject> handle = object;
+    scene.Destroy(object);
+    EXPECT_TRUE(counter) << "still there until the end of the frame";
+    scene.RunFrame(0.02f);
+    EXPECT_FALSE(counter);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST_F(SceneTest, PauseReachesEveryActiveComponent) {
+    Scene scene;
+    scene.CreateGameObject("a")->AddComponent<Recorder>();
+    lines.clear();
+    scene.SetApplicationPaused(true);
+    scene.SetApplicationPaused(false);
+    EXPECT_EQ(lines, (std::vector<std::string>{"r:Pause", "r:Resume"}));
+}
+
+TEST(TransformTest, EulerAnglesFollowTheZxyConvention) {
+    Scene scene;
+    auto* t = scene.CreateGameObject("t")->transform();
+    t->SetEulerAngles({0, 90, 0});
+    EXPECT_NEAR(t->forward().x, 1, 1e-5) << "a yaw of 90 faces +x";
+    const glm::vec3 angles{30, 200, 75};
+    t->SetEulerAngles(angles);
+    glm::vec3 back = t->eulerAngles();
+    EXPECT_NEAR(back.x, angles.x, 1e-3);
+    EXPECT_NEAR(back.y, angles.y, 1e-3);
+    EXPECT_NEAR(back.z, angles.z, 1e-3);
+}
+
+TEST(TransformTest, ChildrenFollowParentsAndKeepTheirPoseOnReparenting) {
+    Scene scene;
+    auto* parent = scene.CreateGameObject("p")->transform();
+    auto* child = scene.CreateGameObject("c", parent)->transform();
+    child->SetLocalPosition({1, 0, 0});
+    parent->SetPosition({10, 0, 0});
+    parent->SetEulerAngles({0, 90, 0});
+    EXPECT_NEAR(child->position().x, 10, 1e-5);
+    EXPECT_NEAR(child->position().z, -1, 1e-5);
+    child->SetParent(nullptr);
+    EXPECT_NEAR(child->position().z, -1, 1e-5);
+    EXPECT_NEAR(child->forward().x, 1, 1e-5);
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+
+using namespace hopline::platform;
+
+namespace {
+
+class Host : public Component {};
+
+struct TaskTest : ::testing::Test {
+    Scene scene;
+    Host* host = scene.CreateGameObject("host")->AddComponent<Host>();
+    std::vector<std::string> log;
+
+    void Frame() { scene.RunFrame(1.0f / 60); }
+};
+
+Task Waits(std::vector<std::string>& log) {
+    log.push_back("begin");
+    co_await NextFrame();
+    log.push_back("next frame " + std::to_string(Time::frameCount()));
+    co_await WaitForSeconds(0.5f);
+    log.push_back("half second " + std::to_string(Time::frameCount()));
+    co_await WaitForFixedUpdate();
+    log.push_back("after physics");
+    co_await WaitForEndOfFrame();
+    log.push_back("end of frame");
+}
+
+Task Child(std::vector<std::string>& log) {
+    log.push_back("child");
+    co_await NextFrame();
+    log.push_back("child done");
+}
+
+Task Parent(std::vector<std::string>& log) {
+    co_await Child(log);
+    log.push_back("parent resumed");
+}
+
+Task Forever(std::vector<std::string>& log) {
+    while (true) {
+        co_await NextFrame();
+        log.push_back("tick");
+    }
+}
+
+}  // namespace
+
+TEST_F(TaskTest, WaitsResumeAtTheirPhases) {
+    host->StartCoroutine(Waits(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin"})) << "runs at once up to the first wait";
+    Frame();
+    EXPECT_EQ(log.back(), "next frame 1");
+    // 0.5 s from frame 1 at 60 fps is reached at frame 31.
+    for (int i = 0; i < 29; ++i) Frame();
+    EXPECT_EQ(log.back(), "next frame 1");
+    Frame();
+    EXPECT_EQ(log.back(), "half second 31");
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "next frame 1", "half second 31", "after physics",
+                                             "end of frame"}));
+}
+
+TEST_F(TaskTest, AwaitingATaskRunsItInline) {
+    host->StartCoroutine(Parent(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"child"}));
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"child", "child done", "parent resumed"}));
+}
+
+TEST_F(TaskTest, WaitUntilAsksFromTheNextFrame) {
+    int asked = 0;
+    bool ready = true;
+    auto wait = [&]() -> Task {
+        co_await WaitUntil([&] {
+            ++asked;
+            return ready;
+        });
+        log.push_back("done");
+    };
+    host->StartCoroutine(wait());
+    EXPECT_EQ(asked, 0);
+    Frame();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"done"}));
+}
+
+TEST_F(TaskTest, StoppingBySelfHandleAndDeactivation) {
+    auto h = host->StartCoroutine(Forever(log));
+    Frame();
+    host->StopCoroutine(h);
+    Frame();
+    EXPECT_EQ(log.size(), 1u);
+
+    host->StartCoroutine(Forever(log));
+    host->gameObject()->SetActive(false);
+    host->gameObject()->SetActive(true);
+    Frame();
+    EXPECT_EQ(log.size(), 1u) << "deactivation stops every sequence of the object";
+
+    Coroutine self;
+    auto stopsItself = [&]() -> Task {
+        co_await NextFrame();
+        host->StopCoroutine(self);
+        log.push_back("after stop");
+        co_await NextFrame();
+        log.push_back("never");
+    };
+    self = host->StartCoroutine(stopsItself());
+    Frame();
+    Frame();
+    EXPECT_EQ(log.back(), "after stop");
+    EXPECT_EQ(scene.scheduler().Count(), 0u);
+}
+
+TEST_F(TaskTest, DestroyingTheOwnerStopsItsSequences) {
+    host->StartCoroutine(Forever(log));
+    scene.Destroy(host->gameObject());
+    Frame();
+    Frame();
+    EXPECT_EQ(log.size(), 1u) << "the tick of the frame it was destroyed in, then nothing";
+    EXPECT_EQ(scene.scheduler().Count(), 0u);
+}
+
+TEST_F(TaskTest, RealtimeWaitIgnoresTimeScale) {
+    Time::SetTimeScale(0);
+    auto wait = [&]() -> Task {
+        co_await WaitForSecondsRealtime(0.1f);
+        log.push_back("done");
+    };
+    host->StartCoroutine(wait());
+    for (int i = 0; i < 7; ++i) Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"done"}));
+    Time::SetTimeScale(1);
+}
