@@ -1,0 +1,136 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/GameMode.h"
+#include "core/Level.h"
+#include "core/LevelPlayerInfo.h"
+#include "core/UserActionOnFinish.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/StaticState.h"
+#include "platform/tasks/Task.h"
+
+namespace hopline {
+
+class Controller;
+class CourseDefinition;
+
+// The hub of every race: the courses, the racers, the kind of race, the course choice and construction,
+// the countdown and the events that carry each phase to the rest of the game. Also holds the gold,
+// the nickname and the developer map selector. One per scene; a second copy destroys itself.
+class GameManager : public platform::Component {
+public:
+    using GameMode = hopline::GameMode;
+
+    static inline platform::Instance<GameManager> Instance;
+
+    static inline platform::Event<> LoadingFinishedEvent;
+    static inline platform::Event<> StartSearchingEvent;
+    static inline platform::Event<Level*> LevelCreatedEvent;
+    static inline platform::Event<Level*> GameStartedEvent;
+    static inline platform::Event<GameMode, int> GameFinishedEvent;
+    static inline platform::Event<int> GoldCountChanged;
+
+    // Scene data and race state, in the order the race manager keeps them.
+    GameMode gameMode = GameMode::battleRoyale;
+    int lapCount = 0;
+    std::vector<std::shared_ptr<const CourseDefinition>> levels;
+    std::vector<std::shared_ptr<const CourseDefinition>> marketingLevels;
+    platform::Ref<Level> currentLevel;
+    int currentLevelIndex = 0;
+    bool levelComplated = false;
+    std::vector<Controller*> players;
+    std::vector<Controller*> finishedPlayers;
+    bool showMapPopup = false;
+    int currentMapIndex = 0;
+    int activePlayerCount = 0;
+    std::optional<LevelPlayerInfo> lpi;
+    std::vector<int> levelWinPoints;
+    std::vector<int> mapList;
+    bool MapRecordDebugBuild = false;
+    bool isTournamentGame = false;
+    bool isBonusMode = false;
+    bool isRecordMode = false;
+    GameMode defaultGameMode = GameMode::battleRoyale;
+    bool restartBonusLevel = false;
+    std::string mapID;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    // Gold, stored under "PlayerGoldCount"; setting a new value writes it at once and raises GoldCountChanged.
+    int GoldCount() const { return _goldCount; }
+    void SetGoldCount(int value);
+    hopline::UserActionOnFinish UserActionOnFinish() const { return _userActionOnFinish; }
+    static int LastBonusLevelID();
+    static void SetLastBonusLevelID(int value);
+    static int LastPlayedBonusLevelID();
+    static void SetLastPlayedBonusLevelID(int value);
+
+    GameMode GetCurrentGameMode() const { return gameMode; }
+    const std::vector<Controller*>& GetAllPlayers() const { return players; }
+    std::vector<Controller*> GetActivePlayers() const;
+    int GetActivePlayerOnGame() const;
+    int GetActivePlayerCount() const { return activePlayerCount; }
+    int GetLivePlayerCount() const;
+    const std::vector<Controller*>& GetFinishedPlayers() const { return finishedPlayers; }
+    int GetCurrentLevelID() const { return currentMapIndex; }
+    bool IsInBonusMode() const { return isBonusMode; }
+    bool IsInRecordMode() const { return isRecordMode; }
+    int GetCurrentMapID() const;
+    static std::string GetPlayerName();
+    static void SavePlayerName(const std::string& name);
+
+    void LoadingFinished();
+    void InitGame();
+    void StartSearching();
+    void StartGame(int mapId, bool useCustomMap);
+    void StartGameForTournament(const std::string& opponentName);
+    void StartGameToWorldRecord(int mapID);
+    void CreateLevel(int mapId, bool useCustomMap);
+    void SetActivePlayers();
+    void SetPlayerRanksForStart();
+    void ChooseMapID();
+    bool ShouldGoBonusMode() const;
+    int GetPlayerCountOnBattleRoyale(int mapID) const;
+    void CombineMarketingLevelsAndNormalLevels();
+    void AddCompletedMapIDsToPrefs(int id);
+    void RestartBonusLevel();
+    void ExitOnBonus();
+
+    // The developer map selector.
+    void GoToNextMap();
+    void GoToPreviousMap();
+    void GoToLastMap();
+    void GoToFirstMap();
+    void AddGoldForSettings();
+
+    // Laps and the end of a race.
+    void OnPlayerFinished(Controller* player);
+    void UpdateFinishedPlayers(Controller* finishedPlayer);
+    void FinishGame(Controller* player, bool winState, int rank);
+    void TournamentFinishGame(Controller* player, bool winState, int rank);
+    void SetUserActionOnFinish(hopline::UserActionOnFinish userAction);
+    int GetWinCount(int level) const;
+
+private:
+    platform::Task CountdownToStart();
+    void FixedLapFinish(Controller* collisionPlayer);
+    void BattleRoyaleFinish(Controller* collisionPlayer);
+    void WriteMapID();
+    int SelectableMapCount() const;
+
+    hopline::UserActionOnFinish _userActionOnFinish = hopline::UserActionOnFinish::Nothing;
+    int _goldCount = 0;
+    bool _duplicate = false;
+    platform::Coroutine _countdown;
+};
+
+}  // namespace hopline
