@@ -1,0 +1,20 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "progression/MapData.h"
+
+namespace hopline {
+
+// The personal-best table: at most one entry per map index, in the order maps first got a time.
+// Stored as {"mapData":[{"mapID":0,"time":31.5},...]}.
+struct LevelRecordData {
+    std::vector<MapData> mapData;
+
+    // The time of the map, 0 when it has none.
+    float GetTimeOfMap(int mapID) const;
+    // Keeps the smaller of the stored and the given time; a map without a time gets a new entry.
+    void SaveTimeOfMap(int mapID, float time);
+};
+
+}  // namespace hopline

@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/scene/Event.h"
+#include "platform/scene/StaticState.h"
+#include "progression/LevelRecordData.h"
+
+namespace hopline {
+
+// Times each race of the local player and keeps the personal bests in the preferences store ("MyRecords").
+class MapRecordManager {
+public:
+    static MapRecordManager& Instance();
+
+    // Seconds of the race so far, every frame while timing.
+    static inline platform::Event<float> OnTimeChanged;
+
+    // The personal bests, loaded from the store on first use.
+    const LevelRecordData& MyRecords();
+    // Replaces the table and stores it at once.
+    void SetMyRecords(LevelRecordData records);
+
+    // The go signal: timing starts from 0.
+    void StartTimer();
+    // Every frame (called by the race manager).
+    void MyUpdate();
+    // The local player's race is decided; a finished (won) race that is not a bonus race may set a new best.
+    void EndTimer(int currentMapID, bool isWin);
+
+    bool timerActive = false;
+    float timer = 0.0f;
+
+private:
+    static inline platform::LazyInstance<MapRecordManager> _instance;
+
+    LevelRecordData _myRecords;
+    bool _loaded = false;
+};
+
+}  // namespace hopline

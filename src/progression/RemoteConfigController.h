@@ -1,0 +1,79 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace hopline::platform {
+class RemoteConfigService;
+class FetchTask;
+}  // namespace hopline::platform
+
+namespace hopline {
+
+// The one scene object that talks to the remote-config service. Every tuning value the game reads lives in a
+// static field here; the initialisers are the built-in values that hold until the service is set up on the
+// holder's first frame. Readers read the fields whenever they need them, so a late fetch reaches later readers.
+class RemoteConfigController : public platform::Component {
+public:
+    static inline bool ClassicModeOn = true;
+    static inline std::string levelInfoJson;
+    static inline std::string levelWinPoints = "1,2,10000";
+    static inline float CameraDistance = 30.0f;
+    static inline bool CameraTween = false;
+    static inline bool ShadowOnStatus = false;
+    static inline bool NewTheme = true;
+    static inline int BackgroundType = 0;
+    static inline int BattleRoyalePlayerCount = 4;
+    static inline bool IndicatorOn = true;
+    static inline int AIStartValue = 30;
+    static inline int AIIncreaseValue = 5;
+    static inline int AIDecreaseValue = 5;
+    static inline bool ShowEliminatePlayer = false;
+    static inline bool RandomMap = false;
+    static inline std::string MapIDList = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15";
+    static inline bool SeasonRewardedStatus = true;
+    static inline bool InGameGold = false;
+    static inline int BonusModeFrequency = 2;
+    static inline bool ShowLapOnBR = true;
+    static inline int LapCountOnBonus = 2;
+    static inline int AISessionDecreaseValue = 10;
+    static inline int AIMaxValue = 90;
+    static inline bool ShowRecordOnFinishUi = true;
+    static inline bool TournamentOn = false;
+    static inline std::string TourInfos;
+    static inline int PassLevelGoldCount = 0;
+    static inline std::string AiHardnessForTournament = "10,11,12,13";
+    static inline int TournamentMatchLapCount = 0;
+    static inline int FreeGoldCount = 200;
+    static inline std::string SocialMediaCharacter;
+    static inline bool DailyLoginOn = false;
+    // Minimum seconds between interstitial adverts ("InterstitialCooldown"), for the advert manager.
+    static inline float InterstitialCooldown = 30.0f;
+    // True once a fetched value set has been activated in this run.
+    static inline bool ValueTaken = false;
+
+    // Puts every static field back to its built-in value; a new scene starts from them.
+    static void RestoreBuiltInValues();
+
+    void Start() override;
+    // Hands finished fetches to the main loop: their completion runs here, never on the fetch thread.
+    void Update() override;
+    void OnDestroy() override;
+
+    // Registers the defaults with the service (found on the scene), applies the values at hand and fetches.
+    void InitializeRemoteConfig();
+    void SetValues();
+    void DisplayData();
+    std::shared_ptr<platform::FetchTask> FetchDataAsync();
+    void FetchComplete(const platform::FetchTask& task);
+    void DisplayAllKeys();
+
+    bool IsSetUp() const { return _isSetUp; }
+
+private:
+    platform::RemoteConfigService* _service = nullptr;
+    bool _isSetUp = false;
+};
+
+}  // namespace hopline
