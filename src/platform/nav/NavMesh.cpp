@@ -1,0 +1,292 @@
+#include "platform/nav/NavMesh.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/scene/Log.h"
+
+namespace hopline::platform {
+
+namespace {
+
+constexpr unsigned short kWalkFlag = 1;
+// Flat regions smaller than this many cells are dropped as noise; a small ledge is larger.
+constexpr int kMinRegionCells = 4;
+constexpr int kMergeRegionCells = 400;
+constexpr int kMaxVertsPerPolygon = 6;
+constexpr int kQueryNodes = 4096;
+
+template <class T, void (*Free)(T*)>
+struct Freer {
+    void operator()(T* p) const { Free(p); }
+};
+using Heightfield = std::unique_ptr<rcHeightfield, Freer<rcHeightfield, rcFreeHeightField>>;
+using CompactHeightfield = std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using ContourSet = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeContourSet>>;
+using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
+using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
+
+struct DetourMeshDeleter {
+    void operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
+};
+struct DetourQueryDeleter {
+    void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+};
+using DetourMesh = std::unique_ptr<dtNavMesh, DetourMeshDeleter>;
+using DetourQuery = std::unique_ptr<dtNavMeshQuery, DetourQueryDeleter>;
+
+struct PolyMeshes {
+    PolyMesh mesh;
+    PolyMeshDetail detail;
+};
+
+rcConfig MakeConfig(const NavMeshGeometry& geometry, const NavMeshSettings& s) {
+    rcConfig cfg{};
+    cfg.cs = s.cellSize;
+    cfg.ch = s.cellHeight;
+    cfg.walkableSlopeAngle = s.agentMaxSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / s.cellHeight));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+    cfg.maxEdgeLen = static_cast<int>(s.maxEdgeLength / s.cellSize);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = kMinRegionCells;
+    cfg.mergeRegionArea = kMergeRegionCells;
+    cfg.maxVertsPerPoly = kMaxVertsPerPolygon;
+    cfg.detailSampleDist = s.cellSize * 6.0f;
+    cfg.detailSampleMaxError = s.cellHeight;
+    const glm::vec3 lo = geometry.BoundsMin();
+    const glm::vec3 hi = geometry.BoundsMax();
+    for (int i = 0; i < 3; ++i) {
+        cfg.bmin[i] = lo[i];
+        cfg.bmax[i] = hi[i];
+    }
+    // Headroom above the highest top, so the clearance over it is known.
+    cfg.bmax[1] += s.agentHeight;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    return cfg;
+}
+
+Result<Heightfield> Rasterize(rcContext& ctx, const NavMeshGeometry& geometry, const rcConfig& cfg) {
+    Heightfield solid(rcAllocHeightfield());
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return Failure{"cannot allocate the height field"};
+    const auto& verts = geometry.vertices();
+    const auto& tris = geometry.triangles();
+    const int nv = static_cast<int>(verts.size() / 3);
+    const int nt = geometry.TriangleCount();
+    std::vector<unsigned char> areas(nt, RC_NULL_AREA);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nv, tris.data(), nt, areas.data());
+    if (!rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *solid, cfg.walkableClimb))
+        return Failure{"cannot rasterize the geometry"};
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+    return solid;
+}
+
+Result<CompactHeightfield> Compact(rcContext& ctx, rcHeightfield& solid, const rcConfig& cfg) {
+    CompactHeightfield chf(rcAllocCompactHeightfield());
+    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, solid, *chf))
+        return Failure{"cannot build the compact height field"};
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return Failure{"cannot erode the walkable area"};
+    if (!rcBuildDistanceField(&ctx, *chf)) return Failure{"cannot build the distance field"};
+    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
+        return Failure{"cannot build the regions"};
+    return chf;
+}
+
+Result<PolyMeshes> BuildPolyMeshes(const NavMeshGeometry& geometry, const NavMeshSettings& settings) {
+    rcContext ctx(false);
+    const rcConfig cfg = MakeConfig(geometry, settings);
+    auto solid = Rasterize(ctx, geometry, cfg);
+    if (!solid) return Failure{solid.Error()};
+    auto chf = Compact(ctx, **solid, cfg);
+    if (!chf) return Failure{chf.Error()};
+    ContourSet contours(rcAllocContourSet());
+    if (!contours || !rcBuildContours(&ctx, **chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
+        return Failure{"cannot build the contours"};
+    PolyMeshes out{PolyMesh(rcAllocPolyMesh()), PolyMeshDetail(rcAllocPolyMeshDetail())};
+    if (!out.mesh || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *out.mesh))
+        return Failure{"cannot build the polygon mesh"};
+    if (out.mesh->npolys == 0) return Failure{"the geometry has no walkable surface"};
+    if (!out.detail ||
+        !rcBuildPolyMeshDetail(&ctx, *out.mesh, **chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *out.detail))
+        return Failure{"cannot build the detail mesh"};
+    return out;
+}
+
+// The links as Detour stores them: flat arrays, one entry per link that reaches the mesh at both ends.
+struct LinkArrays {
+    std::vector<float> verts;
+    std::vector<float> radii;
+    std::vector<unsigned short> flags;
+    std::vector<unsigned char> areas;
+    std::vector<unsigned char> dirs;
+    std::vector<unsigned int> ids;
+    int Count() const { return static_cast<int>(radii.size()); }
+};
+
+Result<DetourMesh> CreateDetourMesh(const PolyMeshes& pm, const NavMeshSettings& s, const LinkArrays& links) {
+    const rcPolyMesh& mesh = *pm.mesh;
+    std::vector<unsigned short> flags(mesh.npolys, kWalkFlag);
+    dtNavMeshCreateParams params{};
+    params.verts = mesh.verts;
+    params.vertCount = mesh.nverts;
+    params.polys = mesh.polys;
+    params.polyAreas = mesh.areas;
+    params.polyFlags = flags.data();
+    params.polyCount = mesh.npolys;
+    params.nvp = mesh.nvp;
+    params.detailMeshes = pm.detail->meshes;
+    params.detailVerts = pm.detail->verts;
+    params.detailVertsCount = pm.detail->nverts;
+    params.detailTris = pm.detail->tris;
+    params.detailTriCount = pm.detail->ntris;
+    params.offMeshConVerts = links.verts.data();
+    params.offMeshConRad = links.radii.data();
+    params.offMeshConFlags = links.flags.data();
+    params.offMeshConAreas = links.areas.data();
+    params.offMeshConDir = links.dirs.data();
+    params.offMeshConUserID = links.ids.data();
+    params.offMeshConCount = links.Count();
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.agentMaxClimb;
+    std::copy(mesh.bmin, mesh.bmin + 3, params.bmin);
+    std::copy(mesh.bmax, mesh.bmax + 3, params.bmax);
+    params.cs = mesh.cs;
+    params.ch = mesh.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size)) return Failure{"cannot create the Detour mesh data"};
+    DetourMesh nav(dtAllocNavMesh());
+    if (!nav || dtStatusFailed(nav->init(data, size, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        return Failure{"cannot initialise the Detour mesh"};
+    }
+    return nav;
+}
+
+DetourQuery MakeQuery(const dtNavMesh& nav) {
+    DetourQuery query(dtAllocNavMeshQuery());
+    if (query && dtStatusFailed(query->init(&nav, kQueryNodes))) query.reset();
+    return query;
+}
+
+std::optional<glm::vec3> Nearest(const dtNavMeshQuery& query, const glm::vec3& p, const glm::vec3& half,
+                                 dtPolyRef* ref = nullptr) {
+    dtQueryFilter filter;
+    dtPolyRef found = 0;
+    float nearest[3];
+    const float extents[3] = {half.x, half.y, half.z};
+    if (dtStatusFailed(query.findNearestPoly(&p.x, extents, &filter, &found, nearest)) || found == 0)
+        return std::nullopt;
+    if (ref) *ref = found;
+    return glm::vec3(nearest[0], nearest[1], nearest[2]);
+}
+
+// Each link end is moved onto the mesh it was placed by, so an author may put it at the racer's height or at
+// a trimmed platform edge; a link that reaches no mesh at one end is dropped with a warning.
+LinkArrays SnapLinks(const dtNavMeshQuery& query, const NavMeshGeometry& geometry, const NavMeshSettings& s) {
+    LinkArrays out;
+    const auto& links = geometry.links();
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const NavMeshLink& link = links[i];
+        const float reach = std::max(link.radius, s.cellSize);
+        const glm::vec3 half(reach, s.agentHeight + s.agentMaxClimb, std::max(reach, s.minBoxDepth * 0.5f));
+        const auto a = Nearest(query, link.start, half);
+        const auto b = Nearest(query, link.end, half);
+        if (!a || !b) {
+            Log::Warning("navigation link {} does not reach the mesh at its {}", i, a ? "end" : "start");
+            continue;
+        }
+        out.verts.insert(out.verts.end(), {a->x, a->y, a->z, b->x, b->y, b->z});
+        out.radii.push_back(reach);
+        out.flags.push_back(kWalkFlag);
+        out.areas.push_back(RC_WALKABLE_AREA);
+        out.dirs.push_back(link.bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
+        out.ids.push_back(static_cast<unsigned int>(i));
+    }
+    return out;
+}
+
+}  // namespace
+
+struct NavMesh::Parts {
+    DetourMesh mesh;
+    DetourQuery query;
+};
+
+NavMesh::NavMesh(std::unique_ptr<Parts> parts, const NavMeshSettings& settings, int polygons, int links)
+    : _parts(std::move(parts)), _settings(settings), _polygonCount(polygons), _connectedLinks(links) {}
+
+NavMesh::~NavMesh() = default;
+
+Result<std::shared_ptr<NavMesh>> NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshSettings& settings) {
+    if (geometry.Empty()) return Failure{"the navigation geometry is empty"};
+    auto pm = BuildPolyMeshes(geometry, settings);
+    if (!pm) return Failure{pm.Error()};
+    // A first mesh without links tells where each link end meets the walked surface.
+    auto bare = CreateDetourMesh(*pm, settings, LinkArrays{});
+    if (!bare) return Failure{bare.Error()};
+    DetourQuery bareQuery = MakeQuery(**bare);
+    if (!bareQuery) return Failure{"cannot create a navigation query"};
+    const LinkArrays links = SnapLinks(*bareQuery, geometry, settings);
+    auto parts = std::make_unique<Parts>();
+    if (links.Count() == 0) {
+        parts->mesh = std::move(*bare);
+        parts->query = std::move(bareQuery);
+    } else {
+        bareQuery.reset();
+        auto linked = CreateDetourMesh(*pm, settings, links);
+        if (!linked) return Failure{linked.Error()};
+        parts->mesh = std::move(*linked);
+        parts->query = MakeQuery(*parts->mesh);
+        if (!parts->query) return Failure{"cannot create a navigation query"};
+    }
+    const int polygons = pm->mesh->npolys;
+    return std::shared_ptr<NavMesh>(new NavMesh(std::move(parts), settings, polygons, links.Count()));
+}
+
+std::optional<glm::vec3> NavMesh::SamplePosition(const glm::vec3& position, const glm::vec3& halfExtents) const {
+    return Nearest(*_parts->query, position, halfExtents);
+}
+
+NavPath NavMesh::FindPath(const glm::vec3& start, const glm::vec3& end, const glm::vec3& halfExtents) const {
+    NavPath path;
+    dtPolyRef startRef = 0;
+    dtPolyRef endRef = 0;
+    const auto from = Nearest(*_parts->query, start, halfExtents, &startRef);
+    const auto to = Nearest(*_parts->query, end, halfExtents, &endRef);
+    if (!from || !to) return path;
+    dtQueryFilter filter;
+    std::vector<dtPolyRef> polys(_settings.maxPathPolygons);
+    int polyCount = 0;
+    dtNavMeshQuery& query = *_parts->query;
+    const dtStatus found = query.findPath(startRef, endRef, &from->x, &to->x, &filter, polys.data(), &polyCount,
+                                          static_cast<int>(polys.size()));
+    if (dtStatusFailed(found) || polyCount == 0) return path;
+    glm::vec3 target = *to;
+    const bool reached = polys[polyCount - 1] == endRef && !dtStatusDetail(found, DT_PARTIAL_RESULT);
+    if (!reached) query.closestPointOnPoly(polys[polyCount - 1], &to->x, &target.x, nullptr);
+    std::vector<float> corners(3 * _settings.maxPathCorners);
+    int cornerCount = 0;
+    if (dtStatusFailed(query.findStraightPath(&from->x, &target.x, polys.data(), polyCount, corners.data(), nullptr,
+                                              nullptr, &cornerCount, _settings.maxPathCorners)))
+        return path;
+    path.corners.reserve(cornerCount);
+    for (int i = 0; i < cornerCount; ++i)
+        path.corners.emplace_back(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
+    path.status = reached ? NavPathStatus::Complete : NavPathStatus::Partial;
+    return path;
+}
+
+}  // namespace hopline::platform
