@@ -1,0 +1,43 @@
+#pragma once
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "platform/data/Result.h"
+
+// Records map to JSON by field name through nlohmann's from_json/to_json, usually declared with
+// NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT so a missing field keeps the record's default.
+// None of these lets an exception out: a bad text or a wrong-typed field comes back as a Failure.
+namespace hopline::platform {
+
+Result<nlohmann::json> ParseJson(std::string_view text);
+
+// nlohmann's message without its "[json.exception.type_error.302] " tag.
+std::string JsonErrorText(const std::exception& error);
+
+// Compact text; invalid UTF-8 in strings is replaced rather than thrown on.
+std::string DumpJson(const nlohmann::json& value);
+
+template <class T>
+Result<T> FromJsonValue(const nlohmann::json& value) {
+    try {
+        return value.get<T>();
+    } catch (const std::exception& error) {
+        return Failure{JsonErrorText(error)};
+    }
+}
+
+template <class T>
+Result<T> FromJson(std::string_view text) {
+    Result<nlohmann::json> parsed = ParseJson(text);
+    if (!parsed) return Failure{parsed.Error()};
+    return FromJsonValue<T>(*parsed);
+}
+
+template <class T>
+std::string ToJson(const T& record) {
+    return DumpJson(nlohmann::json(record));
+}
+
+}  // namespace hopline::platform

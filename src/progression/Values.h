@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hopline {
+
+// Persisted values that several parts of the game share. Every accessor reads the preferences store at each call,
+// so two readers of one key always agree; a caller that needs a value many times per frame keeps a copy.
+class Values {
+public:
+    // Normal races finished; 0 for a player who has never finished one.
+    static int GameCount();
+    static void SetGameCount(int value);
+
+    // The completed map indexes as stored: "_"-joined decimal integers, e.g. "_0_1_14".
+    static std::string CompletedMapIDs();
+    static void SetCompletedMapIDs(std::string_view value);
+    // The completed map indexes in stored order; pieces that are not decimal integers are skipped.
+    static std::vector<int> GetCompletedMapIDs();
+
+    // Whether the one-time move of an old player's completed maps has run.
+    static bool OldUserCompletedMapIDsOperationFinished();
+    static void SetOldUserCompletedMapIDsOperationFinished(bool value);
+
+    // Height in screen pixels of the advert banner strip; set by the adverts, read by the racers. Not persisted.
+    static inline float BannerHeight = 0.0f;
+};
+
+}  // namespace hopline

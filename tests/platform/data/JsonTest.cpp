@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/data/Json.h"
+
+namespace hopline::platform {
+namespace {
+
+struct Racer {
+    std::string name = "Player1";
+    int laps = 3;
+    std::vector<int> maps;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Racer, name, laps, maps)
+
+TEST(Json, MapsARecordByFieldNameBothWays) {
+    Result<Racer> racer = FromJson<Racer>(R"({"name": "Ada", "laps": 5, "maps": [2, 4], "extra": true})");
+    ASSERT_TRUE(racer) << racer.Error();
+    EXPECT_EQ(racer->name, "Ada");
+    EXPECT_EQ(racer->laps, 5);
+    EXPECT_EQ(racer->maps, (std::vector<int>{2, 4}));
+
+    std::string text = ToJson(*racer);
+    EXPECT_EQ(text, R"({"laps":5,"maps":[2,4],"name":"Ada"})");
+    EXPECT_EQ(FromJson<Racer>(text)->maps, racer->maps);
+}
+
+TEST(Json, AMissingFieldKeepsTheRecordsDefault) {
+    Result<Racer> racer = FromJson<Racer>(R"({"laps": 1})");
+    ASSERT_TRUE(racer) << racer.Error();
+    EXPECT_EQ(racer->name, "Player1");
+    EXPECT_EQ(racer->laps, 1);
+}
+
+TEST(Json, BadTextOrWrongTypesBecomeErrorsNotExceptions) {
+    struct Bad {
+        const char* text;
+        const char* error;
+    };
+    for (Bad bad : {Bad{R"({"laps": 1,)", "parse error at line 1, column 12"}, Bad{"", "parse error"},
+                    Bad{R"({"laps": "three"})", "type must be number, but is string"},
+                    Bad{R"({"maps": [1, null]})", "type must be number, but is null"},
+                    Bad{R"([1, 2])", "cannot use value() with array"}, Bad{"null", "cannot use value() with null"}}) {
+        SCOPED_TRACE(bad.text);
+        Result<Racer> racer = FromJson<Racer>(bad.text);
+        ASSERT_FALSE(racer);
+        EXPECT_NE(racer.Error().find(bad.error), std::string::npos) << racer.Error();
+        EXPECT_EQ(racer.Error().find("[json.exception"), std::string::npos) << racer.Error();
+    }
+}
+
+TEST(Json, InvalidUtf8IsReplacedWhenWritten) {
+    Racer racer;
+    racer.name = "bad \xff byte";
+    std::string text = ToJson(racer);
+    Result<Racer> back = FromJson<Racer>(text);
+    ASSERT_TRUE(back) << back.Error();
+    EXPECT_EQ(back->name, "bad \xEF\xBF\xBD byte");
+}
+
+TEST(Json, ParseJsonKeepsTheValue) {
+    Result<nlohmann::json> value = ParseJson(R"({"a": [1, 2.5, "x"]})");
+    ASSERT_TRUE(value) << value.Error();
+    EXPECT_EQ((*value)["a"][1], 2.5);
+    EXPECT_EQ(FromJsonValue<std::vector<int>>((*value)["a"]).Error(), "type must be number, but is string");
+}
+
+}  // namespace
+}  // namespace hopline::platform
