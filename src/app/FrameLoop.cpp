@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/Options.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
@@ -23,6 +24,7 @@ int RunGame(const Options& options) {
     // Start-up speaks only of trouble; the game widens the log later if it wants to.
     platform::Log::SetLevel(platform::LogLevel::Warning);
     platform::Random::InitState(SeedFrom(options));
+    platform::PlayerPrefs::OpenInDataDirectory(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
     platform::Scene scene;
     platform::Time::SetTargetFrameRate(60);
     const float frameDelta = 1.0f / 60.0f;
