@@ -82,6 +82,12 @@ void Scene::ForEachRunning(const char* name, Hook hook) {
     }
 }
 
+template <class Hook>
+void Scene::ForEachSystem(Hook hook) {
+    // By index: a hook may add a system (a tween started from an animator call-back installs the tween system).
+    for (std::size_t i = 0; i < _systems.size(); ++i) hook(*_systems[i]);
+}
+
 void Scene::StartPending() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i];
@@ -97,7 +103,7 @@ void Scene::FixedStep(float fixedDelta) {
     t.fixedTime += fixedDelta;
     StartPending();
     ForEachRunning("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
-    for (auto& system : _systems) system->FixedStep(fixedDelta);
+    ForEachSystem([fixedDelta](SceneSystem& s) { s.FixedStep(fixedDelta); });
     t.inFixedStep = false;
     _scheduler.ResumeAfterFixedStep();
 }
@@ -120,10 +126,12 @@ void Scene::RunFrame(float unscaledDelta) {
     }
     if (_accumulator < 0) _accumulator = 0;
 
+    ForEachSystem([](SceneSystem& s) { s.PreUpdate(); });
     ForEachRunning("Update", [](Component* c) { c->Update(); });
     _scheduler.ResumeAfterUpdate();
+    ForEachSystem([](SceneSystem& s) { s.PostUpdate(); });
     ForEachRunning("LateUpdate", [](Component* c) { c->LateUpdate(); });
-    for (auto& system : _systems) system->Render();
+    ForEachSystem([](SceneSystem& s) { s.Render(); });
     _scheduler.ResumeAtEndOfFrame();
     FlushDestroyed();
 }

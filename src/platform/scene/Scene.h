@@ -15,7 +15,8 @@ namespace hopline::platform {
 
 // Owns every object of the running game and drives the frame:
 //   Start for new components, then 0..n fixed steps of 0.02 s (FixedUpdate, physics and contacts,
-//   sequences waiting for the physics step), Update, sequences waiting for the frame, LateUpdate, render,
+//   sequences waiting for the physics step), UI input, Update, sequences waiting for the frame,
+//   animators and tweens, LateUpdate, render,
 //   end-of-frame sequences, and last the objects destroyed during the frame.
 // There is one scene at a time; building a new one clears every static singleton and event.
 class Scene {
@@ -85,6 +86,8 @@ private:
     void FixedStep(float fixedDelta);
     template <class Hook>
     void ForEachRunning(const char* name, Hook hook);
+    template <class Hook>
+    void ForEachSystem(Hook hook);
     void FlushDestroyed();
     void DestroyNow(GameObject* object);
     void MarkDestroying(GameObject* object);

@@ -1,0 +1,132 @@
+#pragma once
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorStateInfo.h"
+#include "platform/anim/Pose.h"
+#include "platform/anim/StateMachineBehaviour.h"
+#include "platform/scene/Component.h"
+
+namespace hopline::platform {
+
+class Transform;
+
+// Plays a controller's state machine on a model: parameters, named states on layers, cross-fades, triggers,
+// state behaviours and root motion. Every frame, after Update and before LateUpdate, each enabled animator
+// checks its transitions, advances its states and poses the joint transforms under its object (named by
+// JointName). Runs the same with and without a renderer.
+class Animator : public Component {
+public:
+    Animator();
+    explicit Animator(std::shared_ptr<const AnimatorController> controller);
+    ~Animator() override;
+
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const AnimatorController* controller() const { return _controller.get(); }
+
+    // Parameters. Setting or reading a name the controller lacks logs a warning once and does nothing.
+    void SetBool(std::string_view name, bool value);
+    void SetFloat(std::string_view name, float value);
+    void SetInteger(std::string_view name, int value);
+    // A trigger stays set until a transition uses it or ResetTrigger clears it.
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    bool GetBool(std::string_view name) const;
+    float GetFloat(std::string_view name) const;
+    int GetInteger(std::string_view name) const;
+    bool HasParameter(std::string_view name) const;
+
+    // Starts `state` on `layer` at once at `normalizedTime`, cutting any cross-fade. Playing the state that
+    // already runs only moves its time. The pose of this frame is taken at exactly that time.
+    void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
+    // Cross-fades to `state` over `duration` seconds from its start.
+    void CrossFade(std::string_view state, float duration, int layer = 0);
+
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // The state a cross-fade goes to; a blank info (empty name) when none runs.
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    bool IsInTransition(int layer) const;
+    int layerCount() const;
+
+    // Playback speed of every layer.
+    float speed = 1;
+    // When set, a clip's root motion moves this object; otherwise the delta is only offered (deltaPosition).
+    bool applyRootMotion = false;
+    // If set, called after every step that produced root motion instead of moving the object; the owner may
+    // call ApplyBuiltinRootMotion() or use deltaPosition() as it sees fit.
+    std::function<void(Animator&)> onAnimatorMove;
+    // World-space root movement of the last step.
+    const glm::vec3& deltaPosition() const { return _deltaPosition; }
+    void ApplyBuiltinRootMotion();
+
+    // Behaviours are told when a layer enters or leaves the named state. The animator owns them.
+    template <class B, class... A>
+    B* AddStateBehaviour(std::string_view state, A&&... args) {
+        auto owned = std::make_unique<B>(std::forward<A>(args)...);
+        B* raw = owned.get();
+        AttachBehaviour(state, std::move(owned));
+        return raw;
+    }
+    template <class B>
+    B* GetBehaviour() const {
+        for (auto& b : _behaviours)
+            if (auto* found = dynamic_cast<B*>(b.behaviour.get())) return found;
+        return nullptr;
+    }
+
+    // Advances by `deltaTime` seconds: transitions, state times, root motion and the pose. The frame loop
+    // calls it; tests may call it by hand.
+    void Step(float deltaTime);
+    // The pose of the last step (also the one written to the joints).
+    const Pose& pose() const { return _pose; }
+    // Looks the joint transforms up again (after the model's children changed).
+    void Rebind();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct LayerState;
+    struct Behaviour {
+        std::string state;
+        std::unique_ptr<StateMachineBehaviour> behaviour;
+    };
+
+    void AttachBehaviour(std::string_view state, std::unique_ptr<StateMachineBehaviour> behaviour);
+    void ResetLayers();
+    void StepLayer(int layer, float deltaTime);
+    bool TryTransitions(int layer);
+    bool ConditionsHold(const AnimatorTransition& t) const;
+    void ConsumeTriggers(const AnimatorTransition& t);
+    void Enter(int layer, const AnimatorState* state, float normalizedTime, float fade);
+    void NotifyEnter(int layer, const AnimatorStateInfo& info);
+    void NotifyExit(int layer, const AnimatorStateInfo& info);
+    Pose SampleState(const AnimatorState& state, float normalizedTime) const;
+    glm::vec3 RootOf(const AnimatorState& state, float normalizedTime) const;
+    float StateSpeed(const AnimatorState& state) const;
+    AnimatorStateInfo InfoOf(const AnimatorState* state, float normalizedTime) const;
+    void WritePose();
+    float* ParameterSlot(std::string_view name, AnimatorParameterType type);
+    const float* ParameterSlot(std::string_view name, AnimatorParameterType type) const;
+    void WarnOnce(std::string_view name) const;
+
+    std::shared_ptr<const AnimatorController> _controller;
+    std::unordered_map<std::string, float> _values;
+    std::vector<LayerState> _layers;
+    std::vector<Behaviour> _behaviours;
+    std::vector<Transform*> _joints;  // by Joint; null where the model has no such child
+    std::vector<glm::quat> _bindRotations;
+    std::vector<glm::vec3> _bindPositions;
+    Pose _pose;
+    glm::vec3 _deltaPosition{0};
+    mutable std::vector<std::string> _warned;
+};
+
+}  // namespace hopline::platform

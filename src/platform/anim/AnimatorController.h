@@ -1,0 +1,90 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hopline::platform {
+
+enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+
+struct AnimatorParameter {
+    std::string name;
+    AnimatorParameterType type = AnimatorParameterType::Bool;
+    float defaultValue = 0;  // bools and triggers: 0 or 1
+};
+
+enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+
+struct AnimatorCondition {
+    std::string parameter;
+    AnimatorConditionMode mode = AnimatorConditionMode::If;
+    float threshold = 0;
+};
+
+// One clip of a 1D blend: weighted by how close the blend parameter is to its threshold.
+struct BlendChild {
+    std::string clip;
+    float threshold = 0;
+};
+
+// What a state plays: one clip, or a 1D blend of clips by a float or int parameter.
+struct AnimatorMotion {
+    std::string clip;
+    std::string blendParameter;
+    std::vector<BlendChild> blend;
+    bool IsBlend() const { return !blend.empty(); }
+};
+
+struct AnimatorState {
+    std::string name;
+    AnimatorMotion motion;
+    float length = 1;  // seconds of one cycle at speed 1
+    bool loop = true;
+    float speed = 1;
+    std::string speedParameter;  // when set, the state's speed is multiplied by this float
+};
+
+struct AnimatorTransition {
+    std::string from;  // a state name, or "Any State"
+    std::string to;
+    std::vector<AnimatorCondition> conditions;
+    std::optional<float> exitTime;  // normalised time of the source state before which it may not fire
+    float duration = 0.1f;          // cross-fade, seconds
+    bool canTransitionToSelf = false;  // only for "Any State" transitions
+};
+
+struct AnimatorLayer {
+    std::string name;
+    std::string defaultState;
+    std::vector<AnimatorState> states;
+    std::vector<AnimatorTransition> transitions;
+
+    const AnimatorState* FindState(std::string_view stateName) const;
+};
+
+// A state machine description: parameters, and per layer the states and the transitions between them.
+// Read from a JSON controller file (data/animators/*.json); many animators share one controller.
+class AnimatorController {
+public:
+    static constexpr std::string_view AnyState = "Any State";
+
+    std::string name;
+    std::vector<AnimatorParameter> parameters;
+    std::vector<AnimatorLayer> layers;
+
+    const AnimatorParameter* FindParameter(std::string_view parameterName) const;
+
+    // Parses a controller; on a malformed text the error names the controller, the element and the field.
+    // A reference to an unknown state, parameter or clip is an error too, so a typo never plays silently.
+    struct Parsed {
+        std::shared_ptr<const AnimatorController> controller;
+        std::string error;  // empty when `controller` is set
+    };
+    static Parsed Parse(std::string_view jsonText, std::string_view sourceName);
+    static Parsed Load(const std::filesystem::path& path);
+};
+
+}  // namespace hopline::platform

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+
+#include "platform/render/Display.h"
+#include "platform/scene/SceneSystem.h"
+
+namespace hopline::platform {
+
+class Scene;
+class GlRenderer;
+
+// Draws the scene after LateUpdate: the cameras' views of every mesh, particle and world label, lit by the
+// sun with optional shadows, then every UI canvas on top. On a headless display it draws nothing (the UI
+// layout still runs, as it does anywhere). Add it to a scene with the display it draws to.
+class Renderer : public SceneSystem {
+public:
+    Renderer(Scene& scene, Display& display);
+    ~Renderer() override;
+
+    void Render() override;
+    Display& display() { return _display; }
+    // The last frame drawn, alpha forced opaque; an empty image without GL.
+    RgbaImage ReadFrame() const;
+    int framesDrawn() const { return _framesDrawn; }
+
+private:
+    Scene& _scene;
+    Display& _display;
+    std::unique_ptr<GlRenderer> _gl;
+    int _framesDrawn = 0;
+};
+
+// Writes `image` as a PNG; answers an error text, empty on success.
+std::string WritePng(const RgbaImage& image, const std::string& file);
+
+}  // namespace hopline::platform

@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace hopline::platform {
+
+class FontAsset;
+class FontMaterial;
+
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// A text in the UI: rich-text colour tags, a font family and a look (font material preset), wrapping in
+// its rectangle and optional shrinking to fit.
+class Label : public Graphic {
+public:
+    std::shared_ptr<FontAsset> font;             // none: the Latin family
+    std::shared_ptr<FontMaterial> fontMaterial;  // none: the plain look
+    float fontSize = 48;                         // canvas units of one em
+    TextAlignment alignment = TextAlignment::Center;
+    bool richText = true;
+    bool enableWordWrapping = true;
+    bool enableAutoSizing = false;  // shrink from fontSize down to fontSizeMin until it fits
+    float fontSizeMin = 18;
+    float lineSpacing = 1;  // multiple of the font's line height
+
+    const std::string& text() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+
+    // The unwrapped text's width and its height at the current width, in canvas units.
+    float preferredWidth() const;
+    float preferredHeight() const;
+    // The size actually used after auto-sizing.
+    float EffectiveFontSize() const;
+
+    void Draw(UiDrawList& list) const override;
+
+private:
+    std::string _text;
+};
+
+}  // namespace hopline::platform

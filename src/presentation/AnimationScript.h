@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/anim/AnimationCurve.h"
+#include "platform/scene/Component.h"
+#include "presentation/AnimationData.h"
+
+namespace hopline {
+
+enum class LoopType { Loop = 0, PingPong = 1, Once = 2 };
+
+// A keyframe-free animation of objects: each track moves, rotates or scales one object between two values
+// along one shared curve, with delays, loop modes, start and finish call-backs and call-backs at points of
+// the shared normalised time. Steps every frame, or every physics step with animatePhysics.
+class AnimationScript : public platform::Component {
+public:
+    std::vector<AnimationData> animations;
+    platform::AnimationCurve animationCurve = platform::AnimationCurve::Linear(0, 0, 1, 1);
+    LoopType loopType = LoopType::Loop;
+    float speedFactor = 1;
+    bool animatePhysics = false;
+    bool autoStart = true;
+    bool _animationStarted = false;
+    std::map<float, std::function<void(int)>> _animationCallback;
+
+    void StartAnimation() { _animationStarted = true; }
+    void StopAnimation() { _animationStarted = false; }
+    void ResetAnimation();
+    // Fires `callback` with the track index whenever a track's time passes `time`; callbacks registered at the
+    // same time all run.
+    void OnAnimationStep(float time, std::function<void(int)> callback);
+    // Advances every track by deltaTime × speedFactor.
+    void UpdateFunc(float deltaTime);
+    bool IsInitialised() const { return _initialised; }
+
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+private:
+    void FireCallbacks(int track, float time, float dt);
+
+    bool _initialised = false;
+};
+
+}  // namespace hopline
