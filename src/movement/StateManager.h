@@ -1,0 +1,47 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "platform/scene/Component.h"
+
+namespace hopline::platform {
+class CapsuleCollider;
+class Collider;
+}  // namespace hopline::platform
+
+namespace hopline {
+
+class Controller;
+class SlidePlatform;
+
+// Finds out every frame where the racer is (ground, air, a wall going up or sliding down, a slide) with a few
+// casts against the ground layers, and writes it into the controller's state and the animator. While a gadget
+// carries the racer it stays out of the way: the gadget owns the state until it lets go.
+class StateManager : public platform::Component {
+public:
+    Controller* control = nullptr;
+    platform::CapsuleCollider* coll = nullptr;
+    int groundLayerMask = 0;
+
+    void Awake() override;
+
+    void UpdatePlayerState();
+    // On the ground: falling no faster than a landing and the ground right below.
+    bool CheckGround() const;
+
+private:
+    // The collider a ray from the racer's centre straight down meets within `length`, or none.
+    platform::Collider* GroundBelow(float length) const;
+    platform::Collider* WallAhead() const;
+    void ProbeSlide();
+    void Land(platform::Collider* ground);
+    // Answers whether the wall took the racer (a climbing state); false lets the airborne branch run.
+    bool TouchWall(platform::Collider* wall);
+    void Airborne();
+    void EnterSlide(SlidePlatform* slide);
+    void LeaveSlide();
+    bool JustJumped() const;
+    float HalfHeight() const;
+    float VerticalSpeed() const;
+};
+
+}  // namespace hopline
