@@ -52,6 +52,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         const glm::vec3 ps = _parent ? _parent->lossyScale() : glm::vec3(1);
         _localScale = worldScale / glm::vec3(ps.x == 0 ? 1 : ps.x, ps.y == 0 ? 1 : ps.y, ps.z == 0 ? 1 : ps.z);
     }
+    Touch();
 }
 
 void Transform::DetachChild(Transform* child) { std::erase(_children, child); }
@@ -74,6 +75,13 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+    Touch();
+}
+
+std::uint64_t Transform::worldChangeStamp() const {
+    std::uint64_t stamp = _changeStamp;
+    for (const Transform* t = _parent; t; t = t->_parent) stamp = std::max(stamp, t->_changeStamp);
+    return stamp;
 }
 
 glm::quat Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
@@ -29,11 +30,20 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
 
     const glm::vec3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        _localPosition = p;
+        Touch();
+    }
     const glm::quat& localRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& q) { _localRotation = glm::normalize(q); }
+    void SetLocalRotation(const glm::quat& q) {
+        _localRotation = glm::normalize(q);
+        Touch();
+    }
     const glm::vec3& localScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        _localScale = s;
+        Touch();
+    }
     glm::vec3 localEulerAngles() const { return EulerFromQuaternion(_localRotation); }
     void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuaternionFromEuler(degrees)); }
 
@@ -61,10 +71,20 @@ public:
     void Rotate(const glm::vec3& degrees) { SetLocalRotation(_localRotation * QuaternionFromEuler(degrees)); }
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
 
+    // Stamps that rise with every change of a local pose or parent, so the physics layer can find the
+    // transforms that game code moved since it last looked without comparing every pose.
+    std::uint64_t changeStamp() const { return _changeStamp; }
+    // The latest stamp of this transform and its parents: it moves whenever the world pose may have.
+    std::uint64_t worldChangeStamp() const;
+    static std::uint64_t lastChangeStamp() { return _lastChangeStamp; }
+
 private:
     friend class GameObject;
     friend class Scene;
     void DetachChild(Transform* child);
+    void Touch() { _changeStamp = ++_lastChangeStamp; }
+
+    static inline std::uint64_t _lastChangeStamp = 0;
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;
@@ -72,6 +92,7 @@ private:
     glm::vec3 _localPosition{0};
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1};
+    std::uint64_t _changeStamp = 0;
 };
 
 }  // namespace hopline::platform

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace hopline::platform {
+
+// Discrete tests contacts at the poses of each step; Continuous also sweeps a fast body against static
+// geometry so it cannot tunnel through a thin wall (racers switch to it at the go signal).
+enum class CollisionDetectionMode { Discrete, Continuous };
+
+}  // namespace hopline::platform

@@ -1,0 +1,11 @@
+#include "platform/physics/RaycastHit.h"
+
+#include "platform/physics/Collider.h"
+
+namespace hopline::platform {
+
+GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
+Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+
+}  // namespace hopline::platform
