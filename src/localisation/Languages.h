@@ -18,4 +18,8 @@ std::string_view LanguageCode(Languages language);
 // "DE" or "de" gives DE; a code the game has no texts for gives nothing.
 std::optional<Languages> ParseLanguageCode(std::string_view code);
 
+// The game's language for the system's ISO 639 code ("pt", "zh"); every language without texts of its own
+// is played in English.
+Languages LanguageForSystemCode(std::string_view isoCode);
+
 }  // namespace hopline

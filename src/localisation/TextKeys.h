@@ -92,6 +92,7 @@ inline constexpr std::string_view genericTip2 = "genericTip2";
 inline constexpr std::string_view use = "use";
 inline constexpr std::string_view itemInUse = "itemInUse";
 
+// clang-format off
 inline constexpr std::array All = {
     tapToStart, newMapUnlocked, ok, rateUs, dontRate, rate, bonus, level, passSeasonsTo, nextMap, passLevel,
     congratulations, unlocked, play, getCoins, collectCoins, youEarned, playAgain, nextRace, loading, leaderboard,
@@ -101,5 +102,6 @@ inline constexpr std::array All = {
     day, claimReward, x2Reward, watchVideo, rewardReady, getDailyReward, classicMode, lastManStanding,
     classicModeTip1, lastManTip1, genericTip1, genericTip2, use, itemInUse,
 };
+// clang-format on
 
 }  // namespace hopline::TextKeys
