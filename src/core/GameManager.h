@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,11 +14,20 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/StaticState.h"
 #include "platform/tasks/Task.h"
+#include "progression/WorldRecordData.h"
+
+namespace hopline::platform {
+class Image;
+class Light;
+class ParticleSystem;
+struct Sprite;
+}  // namespace hopline::platform
 
 namespace hopline {
 
+class CameraFollower;
 class Controller;
-class CourseDefinition;
+struct CourseDefinition;
 
 // The hub of every race: the courses, the racers, the kind of race, the course choice and construction,
 // the countdown and the events that carry each phase to the rest of the game. Also holds the gold,
@@ -45,12 +55,20 @@ public:
     bool levelComplated = false;
     std::vector<Controller*> players;
     std::vector<Controller*> finishedPlayers;
+    platform::Ref<platform::Image> countDownImage;
+    std::shared_ptr<platform::Sprite> count3;
+    std::shared_ptr<platform::Sprite> count2;
+    std::shared_ptr<platform::Sprite> count1;
+    std::shared_ptr<platform::Sprite> countGO;
     bool showMapPopup = false;
     int currentMapIndex = 0;
     int activePlayerCount = 0;
+    platform::Ref<platform::ParticleSystem> finishFx;
     std::optional<LevelPlayerInfo> lpi;
     std::vector<int> levelWinPoints;
     std::vector<int> mapList;
+    platform::Ref<platform::Light> lightSource;
+    WorldRecordData worldRecord;
     bool MapRecordDebugBuild = false;
     bool isTournamentGame = false;
     bool isBonusMode = false;
@@ -122,10 +140,17 @@ public:
 
 private:
     platform::Task CountdownToStart();
+    platform::Task AtEndOfFrame(std::function<void()> action);
+    void ShowCountdown(const std::shared_ptr<platform::Sprite>& sprite);
     void FixedLapFinish(Controller* collisionPlayer);
     void BattleRoyaleFinish(Controller* collisionPlayer);
+    void ApplyTours();
+    void AssignHardness(Controller* racer) const;
+    int CourseIndex(int index) const;
+    int FirstUncompletedMap() const;
     void WriteMapID();
     int SelectableMapCount() const;
+    static CameraFollower* Follower();
 
     hopline::UserActionOnFinish _userActionOnFinish = hopline::UserActionOnFinish::Nothing;
     int _goldCount = 0;

@@ -1,5 +1,7 @@
 #include "core/Level.h"
 
+#include "core/GameManager.h"
+#include "core/RaceManagerServices.h"
 #include "platform/scene/GameObject.h"
 
 namespace hopline {
@@ -9,13 +11,49 @@ glm::vec3 Level::GetStartPosition() const {
     return transform()->position();
 }
 
-void Level::SetGoldType(LevelGoldType) {}
+void Level::SetGoldType(LevelGoldType type) {
+    bool normal = false;
+    bool bonus = false;
+    switch (type) {
+        case LevelGoldType::None: break;
+        case LevelGoldType::Normal: normal = true; break;
+        case LevelGoldType::Bonus: bonus = true; break;
+        default: return;
+    }
+    if (auto* layout = normalGoldPath.Get()) layout->SetActive(normal);
+    if (auto* layout = bonusGoldPath.Get()) layout->SetActive(bonus);
+}
+
+// The live ranks come from the course's navigation, which plugs in with the AI's way-finding.
 void Level::UpdateRanks() {}
-void Level::OnEnable() {}
-void Level::Start() {}
-void Level::Update() {}
-void Level::OnDestroy() {}
-void Level::OnGameStarted(Level*) {}
-void Level::OnGameFinished(GameMode, int) {}
+
+void Level::OnEnable() {
+    auto* decoration = props.Get();
+    if (!decoration) return;
+    const auto* developer = RaceManagerServices::developer.Get();
+    decoration->SetActive(developer && developer->useProps());
+}
+
+void Level::Start() {
+    if (GameManager* game = GameManager::Instance) players = game->GetActivePlayers();
+    GameManager::GameStartedEvent.Subscribe(this, &Level::OnGameStarted);
+    GameManager::GameFinishedEvent.Subscribe(this, &Level::OnGameFinished);
+    _subscribed = true;
+}
+
+void Level::Update() {
+    GameManager* game = GameManager::Instance;
+    if (isGamePlaying && game && !game->IsInBonusMode()) UpdateRanks();
+}
+
+void Level::OnDestroy() {
+    isGamePlaying = false;
+    if (!_subscribed) return;
+    GameManager::GameStartedEvent.Unsubscribe(this, &Level::OnGameStarted);
+    GameManager::GameFinishedEvent.Unsubscribe(this, &Level::OnGameFinished);
+}
+
+void Level::OnGameStarted(Level*) { isGamePlaying = true; }
+void Level::OnGameFinished(GameMode, int) { isGamePlaying = false; }
 
 }  // namespace hopline

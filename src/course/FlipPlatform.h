@@ -9,6 +9,7 @@ public:
     // Must not be 0: the factor is divided out again when the contact ends.
     float speedMultiplier = 1;
 
+    void Awake() override;
     float GetSpeedMultipler() const { return speedMultiplier; }
 };
 

@@ -29,6 +29,7 @@ struct SharedTexts {
             built = false;
         });
     }
+    ~SharedTexts() { platform::StaticState::Unregister(this); }
 };
 
 SharedTexts& Shared() {

@@ -217,6 +217,7 @@ private:
     void FeedAnimator();
     // One step of the run: the pull down and the forward speed eased towards its target.
     void RunStep(float timeStep, float pull);
+    void SimulateJumpWith(float power);
     platform::Task WaitForGround();
     platform::Task CoastToStop(bool isWinPlayer);
     platform::Task HideDeathEffect();

@@ -1,16 +1,231 @@
 #include "progression/RemoteConfigController.h"
 
-namespace hopline {
+#include <fmt/format.h>
 
-void RemoteConfigController::RestoreBuiltInValues() {}
-void RemoteConfigController::Start() {}
-void RemoteConfigController::Update() {}
-void RemoteConfigController::OnDestroy() {}
-void RemoteConfigController::InitializeRemoteConfig() {}
-void RemoteConfigController::SetValues() {}
-void RemoteConfigController::DisplayData() {}
-std::shared_ptr<platform::FetchTask> RemoteConfigController::FetchDataAsync() { return nullptr; }
-void RemoteConfigController::FetchComplete(const platform::FetchTask&) {}
-void RemoteConfigController::DisplayAllKeys() {}
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <variant>
+#include <vector>
+
+#include "platform/scene/Log.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/StaticState.h"
+#include "platform/services/RemoteConfigService.h"
+
+namespace hopline {
+namespace {
+
+using platform::ConfigValue;
+using platform::Log;
+using Field = std::variant<bool*, int*, float*, std::string*>;
+
+struct RemoteKey {
+    const char* key;
+    Field field;
+    ConfigValue registered;
+};
+
+// Every remote key in registration order, with the field it lands in and its registered default. Booleans are
+// registered as 0 or 1 and the real numbers as whole numbers.
+const std::vector<RemoteKey>& RemoteKeys() {
+    using C = RemoteConfigController;
+    static const std::vector<RemoteKey> keys = {
+        {"ClassicModeOn", &C::ClassicModeOn, 0},
+        {"LevelInfo", &C::levelInfoJson, ""},
+        {"LevelWinPoints", &C::levelWinPoints, "5,10,1000"},
+        {"CameraDistance", &C::CameraDistance, 30},
+        {"CameraTween", &C::CameraTween, 1},
+        {"ShadowOn", &C::ShadowOnStatus, 1},
+        {"NewTheme", &C::NewTheme, 1},
+        {"BackgroundType", &C::BackgroundType, 0},
+        {"BR_PlayerCount", &C::BattleRoyalePlayerCount, 4},
+        {"IndicatorOn", &C::IndicatorOn, 1},
+        {"AIStartValue", &C::AIStartValue, 30},
+        {"AIIncreaseValue", &C::AIIncreaseValue, 3},
+        {"AIDecreaseValue", &C::AIDecreaseValue, 3},
+        {"ShowEliminatePlayer", &C::ShowEliminatePlayer, 1},
+        {"RandomMap", &C::RandomMap, 0},
+        {"MapIDList", &C::MapIDList, "1,2,15,10,3,5,6,4,12,8,9,11,7,14,13,16,17,18,19,20,21,22,23"},
+        {"SeasonRewardedStatus", &C::SeasonRewardedStatus, 1},
+        {"InGameGold", &C::InGameGold, 0},
+        {"BonusModeFrequency", &C::BonusModeFrequency, 3},
+        {"ShowLapOnBR", &C::ShowLapOnBR, 0},
+        {"LapCountOnBonus", &C::LapCountOnBonus, 1},
+        {"AISessionDecreaseValue", &C::AISessionDecreaseValue, 10},
+        {"AIMaxValue", &C::AIMaxValue, 90},
+        {"ShowRecordOnFinishUi", &C::ShowRecordOnFinishUi, 0},
+        {"TournamentOn", &C::TournamentOn, 0},
+        {"TourInfos", &C::TourInfos, ""},
+        {"PassLevelGoldCount", &C::PassLevelGoldCount, 500},
+        {"AiHardnessForTournament", &C::AiHardnessForTournament, "10,11,12,13"},
+        {"TournamentMatchLapCount", &C::TournamentMatchLapCount, 3},
+        {"FreeGoldCount", &C::FreeGoldCount, 200},
+        {"SocialMediaCharacter", &C::SocialMediaCharacter, ""},
+        {"DailyLoginOn", &C::DailyLoginOn, 0},
+        {"InterstitialCooldown", &C::InterstitialCooldown, 30},
+    };
+    return keys;
+}
+
+// One call per field that puts back the value the field holds now.
+std::vector<std::function<void()>> CaptureFields() {
+    std::vector<std::function<void()>> restores;
+    for (const RemoteKey& key : RemoteKeys())
+        std::visit([&](auto* field) { restores.push_back([field, value = *field] { *field = value; }); }, key.field);
+    restores.push_back([value = RemoteConfigController::ValueTaken] { RemoteConfigController::ValueTaken = value; });
+    return restores;
+}
+
+// Taken before anything can change the fields: this file's statics are made after the inline fields it includes.
+const std::vector<std::function<void()>> builtInValues = CaptureFields();
+
+struct RestoreOnTeardown {
+    RestoreOnTeardown() { platform::StaticState::Register(this, RemoteConfigController::RestoreBuiltInValues); }
+};
+const RestoreOnTeardown restoreOnTeardown;
+
+void Skip(const RemoteKey& key, const ConfigValue& value, const char* why, const std::string& kept) {
+    Log::Warning("Remote value \"{}\" {}: {}; keeping {}", key.key, why, value.AsText(), kept);
+}
+
+std::optional<int> ReadInt32(const RemoteKey& key, const ConfigValue& value, const std::string& kept) {
+    std::optional<std::int64_t> whole = value.AsInt64();
+    if (!whole) {
+        Skip(key, value, "is not an integer", kept);
+        return std::nullopt;
+    }
+    if (*whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) {
+        Skip(key, value, "does not fit in 32 bits", kept);
+        return std::nullopt;
+    }
+    return static_cast<int>(*whole);
+}
+
+// Stores one service value into its field by the field's reading rule.
+struct Assign {
+    const RemoteKey& key;
+    const ConfigValue& value;
+
+    // True only at exactly 1: 2 or -1 are false.
+    void operator()(bool* field) const {
+        if (auto number = ReadInt32(key, value, fmt::format("{}", *field))) *field = *number == 1;
+    }
+    void operator()(int* field) const {
+        if (auto number = ReadInt32(key, value, fmt::format("{}", *field))) *field = *number;
+    }
+    void operator()(float* field) const {
+        std::optional<double> real = value.AsDouble();
+        if (!real || std::fabs(*real) > FLT_MAX)
+            Skip(key, value, "is not a real number", fmt::format("{}", *field));
+        else
+            *field = static_cast<float>(*real);
+    }
+    void operator()(std::string* field) const { *field = value.AsText(); }
+};
+
+}  // namespace
+
+void RemoteConfigController::RestoreBuiltInValues() {
+    for (const auto& restore : builtInValues) restore();
+}
+
+void RemoteConfigController::Start() {
+    ValueTaken = false;
+    InitializeRemoteConfig();
+}
+
+void RemoteConfigController::Update() {
+    if (_service) _service->DispatchCompleted();
+}
+
+void RemoteConfigController::InitializeRemoteConfig() {
+    _service = scene()->GetSystem<platform::RemoteConfigService>();
+    if (!_service) {
+        Log::Warning("Remote config service is not available; the built-in values stay in force");
+        return;
+    }
+    std::vector<std::pair<std::string, ConfigValue>> defaults;
+    for (const RemoteKey& key : RemoteKeys()) defaults.emplace_back(key.key, key.registered);
+    _service->SetDefaults(defaults);
+    Log::Info("RemoteConfig configured and ready!");
+    _isSetUp = true;
+    SetValues();
+    FetchDataAsync();
+}
+
+void RemoteConfigController::SetValues() {
+    Log::Info("Set values triggered");
+    if (!_service) return;
+    for (const RemoteKey& key : RemoteKeys()) {
+        ConfigValue value = _service->GetValue(key.key);
+        if (value.HasValue()) std::visit(Assign{key, value}, key.field);
+    }
+    Log::Info("ClassicModeOn: {}", ClassicModeOn);
+    Log::Info("LevelInfo: {}", levelInfoJson);
+    Log::Info("LevelWinPoints: {}", levelWinPoints);
+    Log::Info("ShadowOn: {}", ShadowOnStatus);
+    Log::Info("Background Type: {}", BackgroundType);
+    Log::Info("NewTheme: {}", NewTheme);
+    Log::Info("level win points: {}", levelWinPoints);
+    Log::Info("random map: {}", RandomMap);
+    Log::Info("map id list: {}", MapIDList);
+    Log::Info("InGameGold: {}", InGameGold);
+    Log::Info("BonusModeFrequency: {}", BonusModeFrequency);
+    Log::Info("AISessionDecreaseValue: {}", AISessionDecreaseValue);
+    Log::Info("AIMaxValue: {}", AIMaxValue);
+}
+
+void RemoteConfigController::DisplayData() { SetValues(); }
+
+std::shared_ptr<platform::FetchTask> RemoteConfigController::FetchDataAsync() {
+    if (!_service) return nullptr;
+    Log::Info("Fetching data...");
+    std::shared_ptr<platform::FetchTask> task = _service->FetchAsync();
+    task->ContinueWith([self = platform::Ref<RemoteConfigController>(this)](const platform::FetchTask& done) {
+        if (self) self->FetchComplete(done);
+    });
+    return task;
+}
+
+void RemoteConfigController::FetchComplete(const platform::FetchTask& task) {
+    Log::Info("fetch completed!!!!!!!!!");
+    if (task.IsCanceled())
+        Log::Info("Fetch canceled.");
+    else if (task.IsFaulted())
+        Log::Info("Fetch encountered an error.");
+    else if (task.IsCompleted())
+        Log::Info("Fetch completed successfully!");
+    if (!_service) return;
+    const platform::RemoteConfigInfo& info = _service->Info();
+    switch (info.lastFetchStatus) {
+        case platform::LastFetchStatus::Success:
+            _service->ActivateFetched();
+            Log::Info("Remote data loaded and ready (last fetch time {}).", info.fetchTime.ToString());
+            ValueTaken = true;
+            SetValues();
+            break;
+        case platform::LastFetchStatus::Pending:
+            Log::Info("Latest Fetch call still pending.");
+            break;
+        case platform::LastFetchStatus::Failure:
+            if (info.lastFetchFailureReason == platform::FetchFailureReason::Throttled)
+                Log::Info("Fetch throttled until {}", info.throttledEndTime.ToString());
+            else if (info.lastFetchFailureReason == platform::FetchFailureReason::Error)
+                Log::Info("Fetch failed for unknown reason");
+            break;
+    }
+}
+
+void RemoteConfigController::DisplayAllKeys() {
+    if (!_service) return;
+    Log::Info("Current Keys:");
+    for (const std::string& key : _service->Keys()) Log::Info("    {}", key);
+    Log::Info("GetKeysByPrefix(\"config_test_s\"):");
+    for (const std::string& key : _service->GetKeysByPrefix("config_test_s")) Log::Info("    {}", key);
+}
 
 }  // namespace hopline

@@ -59,10 +59,12 @@ public:
     void Start() override;
     // Hands finished fetches to the main loop: their completion runs here, never on the fetch thread.
     void Update() override;
-    void OnDestroy() override;
 
-    // Registers the defaults with the service (found on the scene), applies the values at hand and fetches.
+    // Registers the defaults with the service (a system of the scene), applies the values at hand and fetches.
+    // Without a service the built-in values stay in force.
     void InitializeRemoteConfig();
+    // Copies every value in force into the static fields. A value that does not fit its field (a text for an
+    // integer, an integer outside 32 bits) is skipped with a warning and the field keeps what it had.
     void SetValues();
     void DisplayData();
     std::shared_ptr<platform::FetchTask> FetchDataAsync();

@@ -1,6 +1,6 @@
 #pragma once
-#include <filesystem>
-#include <string_view>
+#include <nlohmann/json.hpp>
+
 #include <vector>
 
 #include "progression/TourInfo.h"
@@ -11,5 +11,10 @@ namespace hopline {
 struct Tours {
     std::vector<TourInfo> tourInfos;
 };
+
+void from_json(const nlohmann::json& json, TourInfo& tour);
+void to_json(nlohmann::json& json, const TourInfo& tour);
+void from_json(const nlohmann::json& json, Tours& tours);
+void to_json(nlohmann::json& json, const Tours& tours);
 
 }  // namespace hopline

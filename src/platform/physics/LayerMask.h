@@ -19,7 +19,7 @@ inline constexpr int AITrigger = 11;
 inline constexpr int Count = 32;
 }  // namespace Layers
 
-// Unity-style helpers for the int masks the queries take: bit n set = layer n included.
+// Helpers for the int masks the queries take: bit n set = layer n included.
 class LayerMask {
 public:
     static constexpr int AllLayers = ~0;

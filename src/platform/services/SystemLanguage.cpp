@@ -23,6 +23,7 @@ struct ReaderSlot {
     ReaderSlot() {
         StaticState::Register(this, [this] { reader = nullptr; });
     }
+    ~ReaderSlot() { StaticState::Unregister(this); }
 };
 
 ReaderSlot& Slot() {

@@ -17,7 +17,6 @@ public:
 
     void PostUpdate() override;
     void Add(std::shared_ptr<TweenCore> core);
-    void Remove(const TweenCore* core);
     int ActiveCount() const;
     const std::vector<std::shared_ptr<TweenCore>>& tweens() const { return _tweens; }
 

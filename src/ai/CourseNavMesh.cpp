@@ -1,0 +1,37 @@
+#include "ai/CourseNavMesh.h"
+
+#include "core/CourseDefinition.h"
+#include "platform/scene/Transform.h"
+
+namespace hopline {
+
+namespace {
+
+// Links are joined to ground within this distance of their ends.
+constexpr float kLinkRadius = 1.0f;
+
+void AddBox(platform::NavMeshGeometry& geometry, const CourseBox& box, float minDepth) {
+    geometry.AddBox(box.position, box.size, platform::QuaternionFromEuler(box.rotation), minDepth);
+}
+
+}  // namespace
+
+// The walker is a racer; the default settings are sized for a racer's capsule.
+platform::NavMeshSettings CourseNavMesh::Settings() { return {}; }
+
+platform::NavMeshGeometry CourseNavMesh::Geometry(const CourseDefinition& course) {
+    const platform::NavMeshSettings settings = Settings();
+    platform::NavMeshGeometry geometry;
+    for (const CourseGeometry& piece : course.geometry) AddBox(geometry, piece.box, settings.minBoxDepth);
+    for (const CourseElement& element : course.elements)
+        if (element.solid) AddBox(geometry, element.box, settings.minBoxDepth);
+    for (const CourseNavLink& link : course.navLinks)
+        geometry.AddLink({link.from, link.to, kLinkRadius, link.bidirectional});
+    return geometry;
+}
+
+platform::Result<std::shared_ptr<platform::NavMesh>> CourseNavMesh::Build(const CourseDefinition& course) {
+    return platform::NavMesh::Build(Geometry(course), Settings());
+}
+
+}  // namespace hopline

@@ -1,0 +1,57 @@
+#include "ai/NavMeshManager.h"
+
+#include "core/RankingManager.h"
+#include "movement/Controller.h"
+#include "platform/nav/PathLength.h"
+#include "platform/scene/Time.h"
+
+namespace hopline {
+
+void NavMeshManager::InitNavNesh(const std::vector<Controller*>& racers, const glm::vec3& finish) {
+    players = racers;
+    finishPosition = finish;
+    for (Controller* racer : racers) ranks.emplace_back(0.0f, racer);
+}
+
+void NavMeshManager::UpdateRanks() {
+    if (!lastUpdateFinished) {
+        if (platform::Time::time() - lastCalculateTime <= maxCalculateTime) return;
+        StopAllCoroutines();
+        lastUpdateFinished = true;
+    }
+    StartCoroutine(SetRanks());
+}
+
+platform::Task NavMeshManager::SetRanks() {
+    lastUpdateFinished = false;
+    lastCalculateTime = platform::Time::time();
+    for (Controller* racer : players) {
+        if (!racer->IsPlayerAlive()) continue;
+        // A racer off the mesh (over a gap, say) ends this pass's measuring; the rest keep their last values.
+        if (!agent.Warp(racer->transform()->position())) break;
+        if (!agent.SetDestination(finishPosition)) continue;
+        co_await platform::WaitUntil([this] { return !agent.pathPending() && agent.hasPath(); });
+        Measure(racer);
+    }
+    OrderRanks(ranks);
+    HandOutRanks();
+    lastUpdateFinished = true;
+}
+
+void NavMeshManager::Measure(Controller* racer) {
+    for (RankData& rank : ranks) {
+        if (rank.playerMotor != racer) continue;
+        rank.distance = GetPathDistance(agent.corners());
+        rank.lapCount = racer->GetLapCount();
+    }
+    racer->UpdatePlayerPath(agent.corners());
+}
+
+void NavMeshManager::HandOutRanks() {
+    for (std::size_t i = 0; i < ranks.size(); ++i) ranks[i].playerMotor->UpdateRank(static_cast<int>(i) + 1);
+    if (RankingManager::Instance) RankingManager::Instance->SetRanking();
+}
+
+float NavMeshManager::GetPathDistance(const std::vector<glm::vec3>& path) { return platform::PathLength(path); }
+
+}  // namespace hopline

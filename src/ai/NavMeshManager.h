@@ -1,0 +1,39 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
+
+#include "core/RankData.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/scene/Component.h"
+
+namespace hopline {
+
+class Controller;
+
+// The live ranking of one course copy: each racer's way left to the finish line is measured along the course's
+// navigation mesh by a probe agent, and the racers are placed by laps done and that way. A pass measures one
+// racer a frame; the course asks for a new pass every frame and one starts as soon as the last has ended.
+class NavMeshManager : public platform::Component {
+public:
+    platform::NavMeshAgent agent;
+    std::vector<RankData> ranks;
+    bool lastUpdateFinished = true;
+    float maxCalculateTime = 0.4f;
+    float lastCalculateTime = 0;
+    std::vector<Controller*> players;
+    glm::vec3 finishPosition{0};
+
+    // Once per course copy, with the racers of its race and the finish line's position.
+    void InitNavNesh(const std::vector<Controller*>& racers, const glm::vec3& finish);
+    // Starts a ranking pass unless one is running; a pass running longer than maxCalculateTime is dropped first.
+    void UpdateRanks();
+    platform::Task SetRanks();
+    static float GetPathDistance(const std::vector<glm::vec3>& path);
+
+private:
+    void Measure(Controller* racer);
+    void HandOutRanks();
+};
+
+}  // namespace hopline

@@ -1,0 +1,158 @@
+#include "core/CourseBuilder.h"
+
+#include "ai/TriggerInfo.h"
+#include "core/CourseDefinition.h"
+#include "core/CourseLooks.h"
+#include "core/Level.h"
+#include "core/LevelFinish.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
+
+namespace hopline {
+namespace {
+
+using platform::GameObject;
+namespace Layers = platform::Layers;
+
+// Trigger elements are drawn as a pad this high on the floor of their volume.
+constexpr float kPadHeight = 0.25f;
+
+GameObject* Child(platform::Scene& scene, GameObject* parent, const std::string& name, const glm::vec3& position) {
+    GameObject* object = scene.CreateGameObject(name, parent->transform());
+    object->transform()->SetPosition(position);
+    return object;
+}
+
+GameObject* Volume(platform::Scene& scene, GameObject* parent, const std::string& name, const CourseBox& box,
+                   bool trigger, int layer) {
+    GameObject* object = Child(scene, parent, name, box.position);
+    object->transform()->SetLocalEulerAngles(box.rotation);
+    object->SetLayer(layer);
+    auto* collider = object->AddComponent<platform::BoxCollider>();
+    collider->SetSize(box.size);
+    collider->SetIsTrigger(trigger);
+    return object;
+}
+
+void Draw(GameObject* object, std::shared_ptr<platform::Mesh> mesh, std::shared_ptr<platform::Material> material) {
+    object->AddComponent<platform::MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+// A flat pad on the floor of a trigger volume, so the player sees where it acts.
+void DrawPad(platform::Scene& scene, GameObject* volume, const CourseBox& box,
+             std::shared_ptr<platform::Material> material) {
+    GameObject* pad = scene.CreateGameObject("Pad", volume->transform());
+    pad->transform()->SetLocalPosition({0, -box.size.y / 2 + kPadHeight / 2, 0});
+    Draw(pad, platform::Mesh::Box({box.size.x, kPadHeight, box.size.z}), std::move(material));
+}
+
+void BuildGeometry(platform::Scene& scene, GameObject* root, const CourseDefinition& course) {
+    GameObject* holder = Child(scene, root, "Geometry", root->transform()->position());
+    for (std::size_t i = 0; i < course.geometry.size(); ++i) {
+        const CourseGeometry& g = course.geometry[i];
+        GameObject* block = Volume(scene, holder, "Ground " + std::to_string(i), g.box, false, Layers::Ground);
+        Draw(block, platform::Mesh::Box(g.box.size), CourseLooks::Surface(g.look));
+    }
+}
+
+void BuildElements(platform::Scene& scene, GameObject* root, const CourseDefinition& course) {
+    GameObject* holder = Child(scene, root, "Elements", root->transform()->position());
+    for (const CourseElement& e : course.elements) {
+        GameObject* object =
+            Volume(scene, holder, e.label, e.box, !e.solid, e.solid ? Layers::Ground : Layers::Default);
+        e.attach(*object);
+        auto look = CourseLooks::Element(e.type);
+        if (!look) continue;
+        if (e.solid)
+            Draw(object, platform::Mesh::Box(e.box.size), look);
+        else
+            DrawPad(scene, object, e.box, look);
+    }
+}
+
+void BuildFinish(platform::Scene& scene, GameObject* root, const CourseFinish& finish) {
+    GameObject* line = Volume(scene, root, "Finish", finish.box, true, Layers::Default);
+    auto* levelFinish = line->AddComponent<LevelFinish>();
+    levelFinish->finishDirection = finish.finishDirection;
+    levelFinish->isTeleportFinish = finish.isTeleportFinish;
+    levelFinish->teleportDirection = finish.teleportDirection;
+    if (finish.isTeleportFinish)
+        levelFinish->teleportPosition = Child(scene, line, "TeleportTarget", finish.teleportPosition);
+    DrawPad(scene, line, finish.box, CourseLooks::Finish());
+}
+
+void BuildMarkers(platform::Scene& scene, GameObject* root, const CourseDefinition& course) {
+    GameObject* holder = Child(scene, root, "Markers", root->transform()->position());
+    for (std::size_t i = 0; i < course.rootMotion.size(); ++i) {
+        GameObject* marker =
+            Volume(scene, holder, "RootMotion " + std::to_string(i), course.rootMotion[i], true, Layers::Default);
+        marker->SetTag("RootMotion");
+    }
+    for (const CourseAITrigger& t : course.aiTriggers) {
+        GameObject* volume = Volume(scene, holder, t.label, t.box, true, Layers::AITrigger);
+        if (t.attach) t.attach(*volume);
+    }
+}
+
+// A coin layout object with one child per path, placed at the path's start; the coins are laid along the
+// definition's points when the race's layout is filled.
+GameObject* BuildCoinLayout(platform::Scene& scene, GameObject* root, const char* name,
+                            const std::vector<CourseCoinPath>& paths) {
+    if (paths.empty()) return nullptr;
+    GameObject* layout = Child(scene, root, name, root->transform()->position());
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        Child(scene, layout, "CoinPath " + std::to_string(i), paths[i].points.front());
+    return layout;
+}
+
+GameObject* BuildProps(platform::Scene& scene, GameObject* root, const CourseDefinition& course) {
+    if (course.props.empty()) return nullptr;
+    GameObject* holder = Child(scene, root, "Props", root->transform()->position());
+    for (std::size_t i = 0; i < course.props.size(); ++i) {
+        const CourseProp& p = course.props[i];
+        GameObject* prop = Child(scene, holder, "Prop " + std::to_string(i), p.box.position);
+        prop->transform()->SetLocalEulerAngles(p.box.rotation);
+        std::shared_ptr<platform::Mesh> mesh;
+        switch (p.shape) {
+            case PropShape::Box: mesh = platform::Mesh::Box(p.box.size); break;
+            case PropShape::Cylinder: mesh = platform::Mesh::Cylinder(p.box.size.x / 2, p.box.size.y); break;
+            case PropShape::Sphere: mesh = platform::Mesh::Sphere(p.box.size.x / 2); break;
+        }
+        Draw(prop, std::move(mesh), CourseLooks::Prop(p.color));
+    }
+    return holder;
+}
+
+void BuildArrows(platform::Scene& scene, GameObject* root, const CourseDefinition& course) {
+    if (course.arrows.empty()) return;
+    GameObject* holder = Child(scene, root, "Arrows", root->transform()->position());
+    for (std::size_t i = 0; i < course.arrows.size(); ++i)
+        Child(scene, holder, "Arrow " + std::to_string(i), course.arrows[i].position);
+}
+
+}  // namespace
+
+Level* CourseBuilder::Instantiate(const CourseDefinition& course, platform::Scene& scene) {
+    GameObject* root = scene.CreateGameObject("Level " + course.name);
+    root->SetActive(false);
+    auto* level = root->AddComponent<Level>();
+    level->startPosition = Child(scene, root, "Start", course.startPosition);
+    level->startDirection = course.startDirection;
+    level->finishPosition = course.finish.box.position;
+    BuildGeometry(scene, root, course);
+    BuildElements(scene, root, course);
+    BuildFinish(scene, root, course.finish);
+    BuildMarkers(scene, root, course);
+    level->normalGoldPath = BuildCoinLayout(scene, root, "NormalGoldPath", course.normalGoldPath);
+    level->bonusGoldPath = BuildCoinLayout(scene, root, "BonusGoldPath", course.bonusGoldPath);
+    level->props = BuildProps(scene, root, course);
+    BuildArrows(scene, root, course);
+    root->SetActive(true);
+    return level;
+}
+
+}  // namespace hopline

@@ -1,0 +1,27 @@
+#include "presentation/SmoothDamp.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+namespace hopline {
+
+glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
+                     float deltaTime) {
+    if (deltaTime <= 0) return current;
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    // A close fit of exp(-x) that stays stable for large steps.
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const glm::vec3 change = current - target;
+    const glm::vec3 temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    glm::vec3 output = target + (change + temp) * decay;
+    if (glm::dot(target - current, output - target) > 0) {
+        output = target;
+        velocity = glm::vec3(0);
+    }
+    return output;
+}
+
+}  // namespace hopline

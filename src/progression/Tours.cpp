@@ -1,0 +1,26 @@
+#include "progression/Tours.h"
+
+namespace hopline {
+
+// A tour missing any field is rejected as a whole so a half-written remote list never opens a broken tour.
+void from_json(const nlohmann::json& json, TourInfo& tour) {
+    tour.tourID = json.at("tourID").get<int>();
+    tour.entryFee = json.at("entryFee").get<int>();
+    tour.reward = json.at("reward").get<int>();
+    tour.mapIds = json.at("mapIds").get<std::vector<int>>();
+    tour.openLevel = json.at("openLevel").get<int>();
+}
+
+void to_json(nlohmann::json& json, const TourInfo& tour) {
+    json = nlohmann::json{{"tourID", tour.tourID},
+                          {"entryFee", tour.entryFee},
+                          {"reward", tour.reward},
+                          {"mapIds", tour.mapIds},
+                          {"openLevel", tour.openLevel}};
+}
+
+void from_json(const nlohmann::json& json, Tours& tours) { tours.tourInfos = json.at("tourInfos").get<std::vector<TourInfo>>(); }
+
+void to_json(nlohmann::json& json, const Tours& tours) { json = nlohmann::json{{"tourInfos", tours.tourInfos}}; }
+
+}  // namespace hopline

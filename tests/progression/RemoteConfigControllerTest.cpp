@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "platform/prefs/PrefsStore.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/LoopbackServer.h"
+#include "platform/services/RemoteConfigService.h"
+#include "platform/services/RemoteConfigSource.h"
+#include "platform/services/SystemClock.h"
+#include "progression/RemoteConfigController.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
+
+namespace hopline {
+namespace {
+
+using platform::ConfigValue;
+using platform::DateTime;
+using platform::Log;
+using platform::LogLevel;
+using platform::RemoteConfigService;
+using platform::RemoteConfigSettings;
+using test::LogCapture;
+using test::LoopbackServer;
+using test::TempDirectory;
+using C = RemoteConfigController;
+
+// Info lines with the thread that wrote them.
+class InfoLog {
+public:
+    InfoLog() : _level(Log::Level()) {
+        Log::SetLevel(LogLevel::Info);
+        _token = Log::AddListener([this](LogLevel, const std::string& line) {
+            lines.push_back(line);
+            threads.push_back(std::this_thread::get_id());
+        });
+    }
+    ~InfoLog() {
+        Log::RemoveListener(_token);
+        Log::SetLevel(_level);
+    }
+    long Count(const std::string& piece) const {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.find(piece) != std::string::npos; });
+    }
+    std::vector<std::string> lines;
+    std::vector<std::thread::id> threads;
+
+private:
+    LogLevel _level;
+    std::uint64_t _token = 0;
+};
+
+class RemoteConfigControllerTest : public ::testing::Test {
+protected:
+    void Write(const std::string& json) { std::ofstream(dir / "rc.json") << json; }
+    std::string FileSource() const { return "file://" + (dir / "rc.json").string(); }
+
+    RemoteConfigService& AddService(std::optional<std::string> source,
+                                    std::unique_ptr<platform::KeyValueTable> cache = nullptr) {
+        RemoteConfigSettings settings;
+        settings.source = std::move(source);
+        settings.cache = std::move(cache);
+        return scene.AddSystem<RemoteConfigService>(std::move(settings));
+    }
+    RemoteConfigController* AddController() {
+        return scene.CreateGameObject("RemoteConfig")->AddComponent<RemoteConfigController>();
+    }
+    // Frames until the controller has handled its fetch.
+    void RunUntilFetchHandled(const InfoLog& log) {
+        for (int i = 0; i < 5000 && log.Count("fetch completed!!!!!!!!!") == 0; ++i) {
+            scene.RunFrame(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(log.Count("fetch completed!!!!!!!!!"), 1);
+    }
+
+    TempDirectory dir;
+    // Outlives the scene, whose service borrows a table of it.
+    std::optional<platform::PrefsStore> store;
+    platform::Scene scene;
+};
+
+TEST_F(RemoteConfigControllerTest, BuiltInValuesHoldUntilSetUp) {
+    EXPECT_TRUE(C::ClassicModeOn);
+    EXPECT_EQ(C::levelWinPoints, "1,2,10000");
+    EXPECT_EQ(C::MapIDList, "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
+    EXPECT_EQ(C::AIIncreaseValue, 5);
+    EXPECT_EQ(C::PassLevelGoldCount, 0);
+    EXPECT_EQ(C::TournamentMatchLapCount, 0);
+    EXPECT_FALSE(C::CameraTween);
+    EXPECT_FALSE(C::ValueTaken);
+}
+
+TEST_F(RemoteConfigControllerTest, AFirstRunWithoutNetworkUsesTheRegisteredDefaults) {
+    AddService(std::nullopt);
+    InfoLog log;
+    AddController();
+    RunUntilFetchHandled(log);
+    EXPECT_FALSE(C::ClassicModeOn);
+    EXPECT_EQ(C::BattleRoyalePlayerCount, 4);
+    EXPECT_EQ(C::levelWinPoints, "5,10,1000");
+    EXPECT_EQ(C::MapIDList, "1,2,15,10,3,5,6,4,12,8,9,11,7,14,13,16,17,18,19,20,21,22,23");
+    EXPECT_EQ(C::AIIncreaseValue, 3);
+    EXPECT_EQ(C::PassLevelGoldCount, 500);
+    EXPECT_EQ(C::TournamentMatchLapCount, 3);
+    EXPECT_TRUE(C::CameraTween);
+    EXPECT_FALSE(C::ShowLapOnBR);
+    EXPECT_FLOAT_EQ(C::CameraDistance, 30.0f);
+    EXPECT_FLOAT_EQ(C::InterstitialCooldown, 30.0f);
+    EXPECT_EQ(C::levelInfoJson, "");
+    EXPECT_FALSE(C::ValueTaken);
+    EXPECT_EQ(log.Count("RemoteConfig configured and ready!"), 1);
+    EXPECT_EQ(log.Count("Fetch encountered an error."), 1);
+    EXPECT_EQ(log.Count("Fetch failed for unknown reason"), 1);
+    EXPECT_EQ(log.Count("map id list: 1,2,15,10,3"), 1);
+}
+
+TEST_F(RemoteConfigControllerTest, FetchedValuesAreReadByTheirRules) {
+    Write(R"({"ClassicModeOn": 2, "CameraTween": 1, "NewTheme": -1, "BR_PlayerCount": 6, "CameraDistance": 42.5,
+              "MapIDList": "3,1,2", "LevelInfo": "", "TourInfos": "", "InterstitialCooldown": "12.5",
+              "AIMaxValue": 5000000000, "BackgroundType": "dark", "FreeGoldCount": 2.5, "LapCountOnBonus": "4"})");
+    AddService(FileSource());
+    InfoLog log;
+    LogCapture warnings;
+    AddController();
+    RunUntilFetchHandled(log);
+    EXPECT_TRUE(C::ValueTaken);
+    EXPECT_FALSE(C::ClassicModeOn);
+    EXPECT_TRUE(C::CameraTween);
+    EXPECT_FALSE(C::NewTheme);
+    EXPECT_EQ(C::BattleRoyalePlayerCount, 6);
+    EXPECT_FLOAT_EQ(C::CameraDistance, 42.5f);
+    EXPECT_FLOAT_EQ(C::InterstitialCooldown, 12.5f);
+    EXPECT_EQ(C::MapIDList, "3,1,2");
+    EXPECT_EQ(C::levelInfoJson, "");
+    EXPECT_EQ(C::TourInfos, "");
+    EXPECT_EQ(C::LapCountOnBonus, 4);
+    // Skipped with a warning: the registered defaults applied on the first frame stay.
+    EXPECT_EQ(C::AIMaxValue, 90);
+    EXPECT_EQ(C::BackgroundType, 0);
+    EXPECT_EQ(C::FreeGoldCount, 200);
+    EXPECT_EQ(warnings.Count({"\"AIMaxValue\"", "32 bits", "5000000000"}), 1);
+    EXPECT_EQ(warnings.Count({"\"BackgroundType\"", "not an integer", "dark"}), 1);
+    EXPECT_EQ(warnings.Count({"\"FreeGoldCount\"", "not an integer"}), 1);
+    EXPECT_EQ(log.Count("Fetch completed successfully!"), 1);
+    EXPECT_EQ(log.Count("Remote data loaded and ready (last fetch time "), 1);
+}
+
+TEST_F(RemoteConfigControllerTest, ClassicModeIsOnAtExactlyOne) {
+    Write(R"({"ClassicModeOn": 1})");
+    AddService(FileSource());
+    InfoLog log;
+    AddController();
+    RunUntilFetchHandled(log);
+    EXPECT_TRUE(C::ClassicModeOn);
+}
+
+TEST_F(RemoteConfigControllerTest, AThrottledFetchLeavesValueTakenFalse) {
+    DateTime now = *DateTime::FromParts(2026, 6, 1, 12, 0, 0);
+    platform::SystemClock::SetOverride([now] { return now; });
+    LoopbackServer server(LoopbackServer::Http(429, "{}", "Retry-After: 3600\r\n"));
+    AddService(server.Url());
+    InfoLog log;
+    AddController();
+    RunUntilFetchHandled(log);
+    EXPECT_FALSE(C::ValueTaken);
+    EXPECT_EQ(log.Count("Fetch throttled until 2026-06-01 13:00:00"), 1);
+    EXPECT_EQ(C::BattleRoyalePlayerCount, 4);
+}
+
+TEST_F(RemoteConfigControllerTest, AFetchThatArrivesMidRunIsAppliedOnTheMainThreadInAFrame) {
+    LoopbackServer server(LoopbackServer::Http(200, R"({"BR_PlayerCount": 7})"));
+    AddService(server.Url());
+    InfoLog log;
+    AddController();
+    scene.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(C::BattleRoyalePlayerCount, 4);
+    for (int i = 0; i < 1000 && server.Request().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The answer is in; without a frame nothing is applied.
+    EXPECT_EQ(C::BattleRoyalePlayerCount, 4);
+    EXPECT_FALSE(C::ValueTaken);
+    RunUntilFetchHandled(log);
+    EXPECT_EQ(C::BattleRoyalePlayerCount, 7);
+    for (std::size_t i = 0; i < log.lines.size(); ++i) EXPECT_EQ(log.threads[i], std::this_thread::get_id());
+}
+
+TEST_F(RemoteConfigControllerTest, ValuesActivatedInAnEarlierRunApplyOnTheFirstFrame) {
+    store.emplace(dir / "prefs.db");
+    auto cache = std::move(*store->OpenTable(platform::RemoteConfigSource::kCacheTable));
+    cache->SetText("activated", R"({"BR_PlayerCount": 5, "RandomMap": 1})");
+    AddService(std::nullopt, std::move(cache));
+    AddController();
+    scene.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(C::BattleRoyalePlayerCount, 5);
+    EXPECT_TRUE(C::RandomMap);
+    EXPECT_FALSE(C::ValueTaken);
+}
+
+TEST_F(RemoteConfigControllerTest, WithoutAServiceTheBuiltInValuesStay) {
+    LogCapture warnings;
+    RemoteConfigController* controller = AddController();
+    scene.RunFrame(1.0f / 60.0f);
+    EXPECT_FALSE(controller->IsSetUp());
+    EXPECT_TRUE(C::ClassicModeOn);
+    EXPECT_EQ(C::levelWinPoints, "1,2,10000");
+    EXPECT_EQ(warnings.Count({"Remote config service is not available"}), 1);
+}
+
+TEST(RemoteConfigControllerStaticsTest, ANewSceneStartsFromTheBuiltInValues) {
+    {
+        platform::Scene scene;
+        C::ClassicModeOn = false;
+        C::MapIDList = "9";
+        C::ValueTaken = true;
+    }
+    platform::Scene scene;
+    EXPECT_TRUE(C::ClassicModeOn);
+    EXPECT_EQ(C::MapIDList, "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
+    EXPECT_FALSE(C::ValueTaken);
+}
+
+TEST_F(RemoteConfigControllerTest, DisplayAllKeysListsTheServiceKeys) {
+    Write(R"({"config_test_string": "x"})");
+    AddService(FileSource());
+    InfoLog log;
+    RemoteConfigController* controller = AddController();
+    RunUntilFetchHandled(log);
+    controller->DisplayAllKeys();
+    EXPECT_EQ(log.Count("Current Keys:"), 1);
+    EXPECT_EQ(log.Count("    BR_PlayerCount"), 1);
+    EXPECT_EQ(log.Count("GetKeysByPrefix(\"config_test_s\"):"), 1);
+    EXPECT_EQ(log.Count("    config_test_string"), 2);
+}
+
+}  // namespace
+}  // namespace hopline
