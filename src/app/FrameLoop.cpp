@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/GameScene.h"
 #include "app/Options.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Log.h"
@@ -26,6 +27,7 @@ int RunGame(const Options& options) {
     platform::Random::InitState(SeedFrom(options));
     platform::PlayerPrefs::OpenInDataDirectory(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
     platform::Scene scene;
+    BuildGameScene(scene, options);
     platform::Time::SetTargetFrameRate(60);
     const float frameDelta = 1.0f / 60.0f;
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {

@@ -5,6 +5,8 @@
 
 namespace hopline {
 
+enum class RequestedMode { Normal, BattleRoyale, FixedLap };
+
 // What the command line asked for.
 struct Options {
     std::optional<std::string> dataDir;
@@ -12,6 +14,26 @@ struct Options {
     bool headless = false;
     int frames = 0;  // 0: run until the window closes
     bool showVersion = false;
+
+    // The window.
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool fullscreen = false;
+    std::optional<std::string> screenshot;  // write a PNG of the last frame here
+    std::string scene = "game";              // which scene to build: the game, or a look-at scene by name
+    std::optional<std::string> language;     // overrides the system language for this run
+    std::optional<std::string> remoteConfig;  // http://, https:// or file:// source of remote values
+
+    // The headless race.
+    bool race = false;
+    std::optional<int> map;
+    RequestedMode mode = RequestedMode::Normal;
+    std::optional<int> racers;
+    std::optional<int> aiLevel;
+    bool playerBot = false;
+    std::optional<std::string> tapsFile;
+    int races = 1;
+    bool json = false;
 };
 
 // Parses argv; on --help, --version or a bad argument it prints and gives the exit code to leave with.
