@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/anim/AnimatorController.h"
@@ -101,24 +100,31 @@ private:
 
     void AttachBehaviour(std::string_view state, std::unique_ptr<StateMachineBehaviour> behaviour);
     void ResetLayers();
-    void StepLayer(int layer, float deltaTime);
+    glm::vec3 StepLayer(int layer, float deltaTime);
+    void CompleteFade(int layer);
     bool TryTransitions(int layer);
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ConsumeTriggers(const AnimatorTransition& t);
     void Enter(int layer, const AnimatorState* state, float normalizedTime, float fade);
-    void NotifyEnter(int layer, const AnimatorStateInfo& info);
-    void NotifyExit(int layer, const AnimatorStateInfo& info);
+    void NotifyEnter(int layer, const AnimatorState* state, float normalizedTime);
+    void NotifyExit(int layer, const AnimatorState* state, float normalizedTime);
     Pose SampleState(const AnimatorState& state, float normalizedTime) const;
-    glm::vec3 RootOf(const AnimatorState& state, float normalizedTime) const;
+    Pose SampleLayer(const LayerState& layer) const;
+    glm::vec3 RootOf(const AnimatorState& state, float phase) const;
+    glm::vec3 RootDelta(const AnimatorState& state, float from, float to) const;
+    bool HasRootMotion(const AnimatorState* state) const;
     float StateSpeed(const AnimatorState& state) const;
     AnimatorStateInfo InfoOf(const AnimatorState* state, float normalizedTime) const;
+    const AnimatorState* FindState(int layer, std::string_view name) const;
+    bool ValidLayer(int layer) const;
     void WritePose();
     float* ParameterSlot(std::string_view name, AnimatorParameterType type);
     const float* ParameterSlot(std::string_view name, AnimatorParameterType type) const;
-    void WarnOnce(std::string_view name) const;
+    float ValueOf(std::string_view name) const;
+    void WarnOnce(std::string_view what) const;
 
     std::shared_ptr<const AnimatorController> _controller;
-    std::unordered_map<std::string, float> _values;
+    std::vector<float> _values;  // by the controller's parameter order
     std::vector<LayerState> _layers;
     std::vector<Behaviour> _behaviours;
     std::vector<Transform*> _joints;  // by Joint; null where the model has no such child

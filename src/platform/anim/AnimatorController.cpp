@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -123,6 +124,7 @@ private:
         const std::string where = fmt::format("{}: layers[{}]", _source, index);
         AnimatorLayer layer;
         layer.name = OptionalText(j, "name", where);
+        layer.weight = std::clamp(Number(j, "weight", where, 1), 0.0f, 1.0f);
         const json& states = List(j, "states", where);
         for (std::size_t i = 0; i < states.size(); ++i) {
             AnimatorState state = State(states[i], fmt::format("{}.states[{}]", where, i), c);

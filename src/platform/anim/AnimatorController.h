@@ -58,6 +58,7 @@ struct AnimatorTransition {
 
 struct AnimatorLayer {
     std::string name;
+    float weight = 1;  // share of the pose a layer above the first takes over the layers below
     std::string defaultState;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;

@@ -9,6 +9,7 @@ namespace hopline::platform {
 class Spline {
 public:
     Spline() = default;
+    // The curve passes through every point in order; a closed curve needs three points or it stays open.
     explicit Spline(std::vector<glm::vec3> points, bool closed = false);
 
     const std::vector<glm::vec3>& points() const { return _points; }
@@ -20,9 +21,11 @@ public:
     // The unit direction of travel at a fraction.
     glm::vec3 Tangent(float fraction) const;
     // The fraction reached after travelling `distance` along the curve from `fraction` (negative goes back);
-    // it stops at the ends of an open curve and wraps round a closed one.
+    // it stops at the ends of an open curve and wraps round a closed one. On an open curve of no length any
+    // step forward reaches the end (1), so a walk along it always finishes.
     float Travel(float fraction, float distance) const;
-    // `count` points spaced evenly along the curve, both ends included (one point: the start).
+    // `count` points spaced evenly along the curve, both ends of an open curve included (one point: the
+    // start); a closed curve's points share out the whole loop.
     std::vector<glm::vec3> EvenlySpaced(int count) const;
 
 private:
