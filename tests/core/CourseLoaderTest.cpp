@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "core/CourseLoader.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
+
+namespace hopline {
+namespace {
+
+// A small course with one entry of every section and every element type.
+constexpr const char* kGoodCourse = R"({
+    "name": "Test Run",
+    "start": {"position": [0, 1, 0], "direction": [1, 0, 0]},
+    "finish": {"position": [50, 2, 0], "size": [1, 4, 10], "finishDirection": [1, 0, 0],
+               "isTeleportFinish": true, "teleportPosition": [0, 1, 0], "teleportDirection": [1, 0, 0]},
+    "geometry": [
+        {"position": [25, -1, 0], "size": [60, 2, 10], "look": "ground"},
+        {"position": [30, 2, 0], "size": [2, 6, 10], "rotation": [0, 0, 0], "look": "side"}
+    ],
+    "elements": [
+        {"type": "Trampoline", "position": [5, 0.5, 0], "size": [2, 1, 4], "jumpPower": 18,
+         "jumpDirection": [0.3, 1, 0], "disabledXVelocity": true, "exitDirection": [1, 0, 0]},
+        {"type": "Ramp", "position": [8, 0.5, 0], "size": [4, 0.4, 6], "rotation": [0, 0, 20]},
+        {"type": "SlidePlatform", "position": [12, 1, 0], "size": [6, 0.4, 6], "rotation": [0, 0, -15],
+         "slideSpeedPower": 1.6, "useDistancePower": true, "distancePower": 1.2,
+         "distanceStartTransform": [9, 2, 0], "distanceFinishTransform": [15, 0.5, 0]},
+        {"type": "FlipPlatform", "position": [16, 0.2, 0], "size": [3, 0.4, 6], "speedMultiplier": 1.5},
+        {"type": "ForceArea", "position": [18, 2, 0], "size": [3, 4, 6], "speedMultiplier": 0.8,
+         "jumpMultiplier": 1.3, "disableWallDirection": true},
+        {"type": "SpeedArea", "position": [20, 2, 0], "size": [1, 4, 6], "speedMultiplier": 1.5},
+        {"type": "Teleport", "position": [22, 2, 0], "size": [1, 4, 6], "teleportPosition": [40, 5, 0],
+         "exitDirection": [-1, 0, 0]},
+        {"type": "BreakForce", "position": [24, 2, 0], "size": [1, 4, 6], "breakPower": 4,
+         "breakDirection": [-1, 0, 0]},
+        {"type": "DirectionCheck", "position": [26, 2, 0], "size": [1, 4, 6], "MoveDirection": [1, 0, 0]}
+    ],
+    "rootMotion": [{"position": [28, 1, 0], "size": [1, 2, 6]}, {"position": [33, 1, 0], "size": [1, 2, 6]}],
+    "aiTriggers": [
+        {"position": [4, 1, 0], "size": [1, 2, 6], "info": {"isDoubleJump": true, "swingCooldownTime": 0.5}},
+        {"position": [7, 1, 0], "size": [1, 2, 6]}
+    ],
+    "coinPaths": {
+        "normal": [{"coinType": "type2", "coinDisance": 1.5, "points": [[1, 1, 0], [4, 2, 0], [7, 1, 0]]}],
+        "bonus": [{"coinType": "type3", "coinDisance": 1, "points": [[1, 1, 0], [9, 1, 0]]}]
+    },
+    "props": [{"shape": "cylinder", "position": [3, 2, 6], "size": [1, 4, 1], "color": [0.2, 0.6, 0.2]}],
+    "arrows": [{"position": [6, 3, 0], "direction": "cc45"}],
+    "navLinks": [{"from": [4, 1, 0], "to": [9, 1, 0], "bidirectional": false}]
+})";
+
+TEST(CourseLoaderTest, AGoodFileGivesEverySectionWithItsFields) {
+    auto parsed = CourseLoader::Parse(kGoodCourse, "good.json");
+    ASSERT_TRUE(parsed) << parsed.Error();
+    const CourseDefinition& c = **parsed;
+    EXPECT_EQ(c.name, "Test Run");
+    EXPECT_EQ(c.file, "good.json");
+    EXPECT_EQ(c.startPosition, glm::vec3(0, 1, 0));
+    EXPECT_EQ(c.startDirection, glm::vec3(1, 0, 0));
+    EXPECT_TRUE(c.finish.isTeleportFinish);
+    EXPECT_EQ(c.finish.box.size, glm::vec3(1, 4, 10));
+    EXPECT_EQ(c.finish.teleportPosition, glm::vec3(0, 1, 0));
+
+    ASSERT_EQ(c.geometry.size(), 2u);
+    EXPECT_EQ(c.geometry[0].look, SurfaceLook::Ground);
+    EXPECT_EQ(c.geometry[1].look, SurfaceLook::Side);
+
+    ASSERT_EQ(c.elements.size(), 9u);
+    const char* types[] = {"Trampoline", "Ramp",     "SlidePlatform", "FlipPlatform",  "ForceArea",
+                           "SpeedArea",  "Teleport", "BreakForce",    "DirectionCheck"};
+    for (std::size_t i = 0; i < c.elements.size(); ++i) {
+        EXPECT_EQ(c.elements[i].type, types[i]);
+        EXPECT_TRUE(c.elements[i].attach) << types[i];
+    }
+    // Ramps, slides and flip platforms are ground to stand on; the rest are volumes to pass through.
+    EXPECT_FALSE(c.elements[0].solid);
+    EXPECT_TRUE(c.elements[1].solid);
+    EXPECT_TRUE(c.elements[2].solid);
+    EXPECT_TRUE(c.elements[3].solid);
+    EXPECT_FALSE(c.elements[4].solid);
+    EXPECT_EQ(c.elements[1].box.rotation, glm::vec3(0, 0, 20));
+
+    EXPECT_EQ(c.rootMotion.size(), 2u);
+    ASSERT_EQ(c.aiTriggers.size(), 2u);
+    EXPECT_TRUE(c.aiTriggers[0].attach);
+    EXPECT_FALSE(c.aiTriggers[1].attach) << "a volume without a hint carries none";
+    ASSERT_EQ(c.normalGoldPath.size(), 1u);
+    EXPECT_EQ(c.normalGoldPath[0].coinType, 1);
+    EXPECT_EQ(c.normalGoldPath[0].points.size(), 3u);
+    ASSERT_EQ(c.bonusGoldPath.size(), 1u);
+    EXPECT_EQ(c.bonusGoldPath[0].coinType, 2);
+    ASSERT_EQ(c.props.size(), 1u);
+    EXPECT_EQ(c.props[0].shape, PropShape::Cylinder);
+    EXPECT_EQ(c.props[0].color, glm::vec4(0.2f, 0.6f, 0.2f, 1));
+    ASSERT_EQ(c.arrows.size(), 1u);
+    EXPECT_EQ(c.arrows[0].direction, ArrowDirection::cc45);
+    ASSERT_EQ(c.navLinks.size(), 1u);
+    EXPECT_EQ(c.navLinks[0].to, glm::vec3(9, 1, 0));
+}
+
+// Replaces the first occurrence of `from` in the good course.
+std::string Broken(const std::string& from, const std::string& to) {
+    std::string text = kGoodCourse;
+    std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+struct BadField {
+    std::string from;
+    std::string to;
+    std::string where;
+    std::string field;
+};
+
+TEST(CourseLoaderTest, AMalformedFileNamesTheFileTheElementAndTheField) {
+    const BadField cases[] = {
+        {R"("jumpPower": 18,)", "", "element 0 (Trampoline)", "field jumpPower: missing"},
+        {R"("jumpPower": 18)", R"("jumpPower": "high")", "element 0 (Trampoline)", "field jumpPower"},
+        {R"("jumpPower": 18)", R"("jumpPower": 18.5)", "element 0 (Trampoline)", "field jumpPower"},
+        {R"("speedMultiplier": 1.5})", R"("speedMultiplier": 0})", "element 3 (FlipPlatform)",
+         "field speedMultiplier"},
+        {R"("breakDirection": [-1, 0, 0])", R"("breakDirection": [0, 0, 0])", "element 7 (BreakForce)",
+         "field breakDirection"},
+        {R"("MoveDirection")", R"("moveDirection")", "element 8 (DirectionCheck)", "field"},
+        {R"("type": "SpeedArea")", R"("type": "SpeedPad")", "element 5", "field type"},
+        {R"("size": [3, 0.4, 6], "speedMultiplier": 1.5)", R"("size": [3, -1, 6], "speedMultiplier": 1.5)",
+         "element 3 (FlipPlatform)", "field size"},
+        {R"("distanceFinishTransform": [15, 0.5, 0])", R"("distanceFinishTransform": [9, 2, 0])",
+         "element 2 (SlidePlatform)", "field distanceFinishTransform"},
+        {R"("finishDirection": [1, 0, 0],)", "", "finish", "field finishDirection: missing"},
+        {R"("look": "side")", R"("look": "shiny")", "geometry 1", "field look"},
+        {R"("isDoubleJump": true)", R"("isDoubleJump": 1)", "aiTrigger 0 info", "field isDoubleJump"},
+        {R"("coinDisance": 1.5)", R"("coinDisance": 0)", "normal coin path 0", "field coinDisance"},
+        {R"("direction": "cc45")", R"("direction": "cc50")", "arrow 0", "field direction"},
+        {R"("to": [9, 1, 0])", R"("to": [9, 1])", "navLink 0", "field to"},
+    };
+    for (const BadField& c : cases) {
+        auto parsed = CourseLoader::Parse(Broken(c.from, c.to), "bad.json");
+        ASSERT_FALSE(parsed) << c.where;
+        const std::string& error = parsed.Error();
+        EXPECT_EQ(error.rfind("bad.json: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.where + ": "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.field), std::string::npos) << error;
+    }
+}
+
+TEST(CourseLoaderTest, TextThatIsNotJsonNamesTheFile) {
+    auto parsed = CourseLoader::Parse("{\"name\": ", "cut.json");
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.Error().rfind("cut.json: ", 0), 0u) << parsed.Error();
+}
+
+void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+TEST(CourseLoaderTest, AFolderLeavesOutTheCourseThatDoesNotReadWithOneError) {
+    test::TempDirectory folder;
+    Write(folder / "1_first.json", kGoodCourse);
+    Write(folder / "2_broken.json", Broken(R"("jumpPower": 18,)", ""));
+    Write(folder / "3_third.json", Broken(R"("name": "Test Run")", R"("name": "Third")"));
+    Write(folder / "notes.txt", "not a course");
+
+    test::LogCapture log;
+    auto courses = CourseLoader::LoadFolder(folder.Path());
+    ASSERT_EQ(courses.size(), 2u);
+    EXPECT_EQ(courses[0]->name, "Test Run");
+    EXPECT_EQ(courses[1]->name, "Third");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.Count({"2_broken.json", "element 0 (Trampoline)", "jumpPower"}), 1);
+}
+
+TEST(CourseLoaderTest, AMissingFolderGivesNoCourseAndAnError) {
+    test::LogCapture log;
+    EXPECT_TRUE(CourseLoader::LoadFolder("/nonexistent/hopline/courses").empty());
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+}  // namespace
+}  // namespace hopline
