@@ -477,17 +477,4 @@ CameraFollower* GameManager::Follower() {
     return camera ? camera->GetComponent<CameraFollower>() : nullptr;
 }
 
-// The end of a race is decided by the finish rules, which plug in here.
-void GameManager::OnPlayerFinished(Controller*) {}
-void GameManager::UpdateFinishedPlayers(Controller* finishedPlayer) {
-    if (std::find(finishedPlayers.begin(), finishedPlayers.end(), finishedPlayer) == finishedPlayers.end())
-        finishedPlayers.push_back(finishedPlayer);
-}
-void GameManager::FinishGame(Controller*, bool, int) {}
-void GameManager::TournamentFinishGame(Controller*, bool, int) {}
-void GameManager::SetUserActionOnFinish(hopline::UserActionOnFinish userAction) { _userActionOnFinish = userAction; }
-int GameManager::GetWinCount(int) const { return 3; }
-void GameManager::FixedLapFinish(Controller*) {}
-void GameManager::BattleRoyaleFinish(Controller*) {}
-
 }  // namespace hopline

@@ -144,6 +144,15 @@ private:
     void ShowCountdown(const std::shared_ptr<platform::Sprite>& sprite);
     void FixedLapFinish(Controller* collisionPlayer);
     void BattleRoyaleFinish(Controller* collisionPlayer);
+    // The end of a race (GameManagerFinish.cpp).
+    void LocalPlayerWins(Controller* player);
+    void DecideTournamentMatch(Controller* firstFinisher);
+    platform::Task WaitForLanding(platform::Ref<Controller> racer);
+    platform::Task Celebrate(platform::Ref<Controller> racer);
+    platform::Task FinishSequence(Controller* player, bool winState, int rank);
+    platform::Task TournamentFinishSequence(Controller* player, bool winState, int rank);
+    void TryAgain();
+    void CompleteSeason();
     void ApplyTours();
     void AssignHardness(Controller* racer) const;
     int CourseIndex(int index) const;
