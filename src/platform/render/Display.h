@@ -22,6 +22,7 @@ struct DisplayOptions {
     int height = 960;
     bool fullscreen = false;
     bool vsync = true;
+    bool pace = true;     // hold frames to Time::targetFrameRate when vsync does not
     bool hidden = false;  // a window that is not shown (screenshots under a display server)
     std::string title = "Hopline";
 };

@@ -8,7 +8,8 @@
 
 namespace hopline::platform {
 
-// An RGBA8 picture in memory. The renderer uploads it when first drawn and again after MarkChanged().
+// An RGBA8 picture in memory, rows from the top: pixel (0, 0) is the top-left and texture coordinate v = 0 is
+// the bottom row. The renderer uploads it when first drawn and again after MarkChanged().
 // Textures are shared: materials and sprites hold them by shared pointer, and identity is what compares.
 class Texture {
 public:

@@ -1,0 +1,201 @@
+#include "platform/render/GlRenderer.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+
+#include "platform/render/Camera.h"
+#include "platform/render/GlShaderSources.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+
+namespace hopline::platform {
+namespace {
+
+// Texture units: the material's picture, then the shadow map.
+constexpr int MainTextureUnit = 0;
+constexpr int ShadowUnit = 1;
+
+// Where the camera looks at the course plane (z = 0), which the shadows are centred on.
+glm::vec3 FocusOf(const glm::vec3& position, const glm::vec3& forward) {
+    if (forward.z > 0.2f && position.z < 0) return position + forward * (-position.z / forward.z);
+    return position + forward * 12.0f;
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+    std::unique_ptr<GlRenderer> gl(new GlRenderer());
+    error = gl->_meshShader.Build("mesh", shaders::MeshVertex, shaders::MeshFragment);
+    if (error.empty()) error = gl->_depthShader.Build("depth", shaders::DepthVertex, shaders::DepthFragment);
+    if (error.empty()) error = gl->_spriteShader.Build("sprite", shaders::SpriteVertex, shaders::SpriteFragment);
+    if (!error.empty()) return nullptr;
+    gl->_shadowMap = std::make_unique<GlShadowMap>();
+    gl->_sprites = std::make_unique<GlSpriteBatch>();
+    return gl;
+}
+
+void GlRenderer::Draw(Scene& scene, int width, int height, bool toWindow) {
+    _meshes.DropUnused();
+    _textures.DropUnused();
+    Camera* camera = Camera::main();
+    const Color clear = camera ? camera->backgroundColor : Color(0, 0, 0, 1);
+
+    if (camera) {
+        const Transform& t = *camera->transform();
+        const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+        const View view{camera->ProjectionMatrix(aspect) * camera->ViewMatrix(), t.position(), t.right(), t.up(),
+                        t.forward()};
+        Collect(scene, view);
+        const Light* light = Light::main();
+        glm::mat4 lightViewProjection(1);
+        if (light && light->shadows) {
+            lightViewProjection = GlShadowMap::LightViewProjection(light->transform()->forward(),
+                                                                   FocusOf(view.position, view.forward),
+                                                                   light->shadowDistance);
+            DrawShadows(*light, view, lightViewProjection);
+        }
+        _target.Begin(width, height);
+        glClearColor(clear.r, clear.g, clear.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        _meshShader.Use();
+        _meshShader.Set("uViewProjection", view.viewProjection);
+        SetLight(light, view, lightViewProjection);
+
+        // The camera's view is mirrored into GL's (z flipped), so outward faces wind clockwise on screen.
+        glFrontFace(GL_CW);
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        DrawItems(_background);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        DrawItems(_opaque);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        DrawItems(_transparent);
+        DrawParticles(scene, view);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_CULL_FACE);
+    } else {
+        _target.Begin(width, height);
+        glClearColor(clear.r, clear.g, clear.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_DEPTH_TEST);
+    _target.Resolve();
+    if (toWindow) _target.BlitToWindow();
+}
+
+void GlRenderer::Collect(Scene& scene, const View& view) {
+    _background.clear();
+    _opaque.clear();
+    _transparent.clear();
+    for (const MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
+        if (!r->enabled() || !r->mesh || !r->material) continue;
+        const glm::mat4 model = r->transform()->localToWorldMatrix();
+        const float depth = glm::dot(glm::vec3(model[3]) - view.position, view.forward);
+        const Item item{r, model, depth};
+        if (r->background)
+            _background.push_back(item);
+        else if (r->material->color.a < 0.999f)
+            _transparent.push_back(item);
+        else
+            _opaque.push_back(item);
+    }
+    std::stable_sort(_transparent.begin(), _transparent.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    // Near first: what is hidden behind is rejected before it is shaded.
+    std::sort(_opaque.begin(), _opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+}
+
+void GlRenderer::DrawShadows(const Light&, const View&, const glm::mat4& lightViewProjection) {
+    _shadowMap->Begin();
+    _depthShader.Use();
+    _depthShader.Set("uLightViewProjection", lightViewProjection);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    for (const Item& item : _opaque) {
+        const MeshRenderer& r = *item.renderer;
+        if (!r.castShadows || !r.material->castShadows || r.material->shader != ShaderKind::Lit) continue;
+        const GlMeshCache::Entry& mesh = _meshes.Get(r.mesh);
+        _depthShader.Set("uModel", item.model);
+        glBindVertexArray(mesh.vao);
+        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderer::SetLight(const Light* light, const View& view, const glm::mat4& lightViewProjection) {
+    const Color sun = light ? light->color * light->intensity : Color(0);
+    const Color ambient = light ? light->ambient : Color(0.8f, 0.8f, 0.8f, 1);
+    _meshShader.Set("uLightDirection", light ? glm::normalize(light->transform()->forward()) : glm::vec3(0, -1, 0));
+    _meshShader.Set("uLightColor", glm::vec3(sun));
+    _meshShader.Set("uAmbient", glm::vec3(ambient));
+    _meshShader.Set("uCameraPosition", view.position);
+    _meshShader.Set("uShadows", light && light->shadows ? 1 : 0);
+    _meshShader.Set("uShadowStrength", light ? light->shadowStrength : 0.0f);
+    _meshShader.Set("uLightViewProjection", lightViewProjection);
+    _meshShader.Set("uShadowTexel", glm::vec2(1.0f / GlShadowMap::Size));
+    _meshShader.Set("uMainTex", MainTextureUnit);
+    _meshShader.Set("uShadowMap", ShadowUnit);
+    glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap->texture());
+    glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
+}
+
+void GlRenderer::DrawItems(const std::vector<Item>& items) {
+    for (const Item& item : items) DrawItem(item);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawItem(const Item& item) {
+    const MeshRenderer& r = *item.renderer;
+    const Material& m = *r.material;
+    const GlMeshCache::Entry& mesh = _meshes.Get(r.mesh);
+    _meshShader.Set("uModel", item.model);
+    _meshShader.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+    _meshShader.Set("uMode", static_cast<int>(m.shader));
+    _meshShader.Set("uColor", m.color);
+    if (m.shader == ShaderKind::Gradient) {
+        _meshShader.Set("uOverTop", m.GetColor("_OverTopColor"));
+        _meshShader.Set("uTop", m.GetColor("_GradientTopColor"));
+        _meshShader.Set("uBottom", m.GetColor("_GradientBottomColor"));
+        _meshShader.Set("uBelowBottom", m.GetColor("_BelowBottomColor"));
+        _meshShader.Set("uBand", glm::vec2(m.GetFloat("_GradientBottom", 0.25f), m.GetFloat("_GradientTop", 0.75f)));
+    }
+    _textures.Get(m.mainTexture);
+    glBindVertexArray(mesh.vao);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlRenderer::DrawParticles(Scene& scene, const View& view) {
+    _spriteShader.Use();
+    _spriteShader.Set("uViewProjection", view.viewProjection);
+    _spriteShader.Set("uRound", 1);
+    glDisable(GL_CULL_FACE);
+    for (const ParticleSystem* system : scene.FindObjectsOfType<ParticleSystem>()) {
+        for (const ParticleSystem::Particle& p : system->particles()) {
+            const float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
+            const glm::vec3 r = view.right * (p.size / 2);
+            const glm::vec3 u = view.up * (p.size / 2);
+            _sprites->AddQuad({p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u},
+                              {0, 0, 1, 1}, glm::mix(system->startColor, system->endColor, t));
+        }
+    }
+    _sprites->Flush();
+    _spriteShader.Set("uRound", 0);
+}
+
+}  // namespace hopline::platform

@@ -1,0 +1,139 @@
+#pragma once
+
+// The renderer's GLSL programs.
+namespace hopline::platform::shaders {
+
+inline constexpr const char* MeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vLightSpace;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    vLightSpace = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Lit: a soft wrapped sun, a sky-to-ground ambient, a touch of highlight and rim, and a shadow map read
+// with a 4x4 filtered kernel so shadow edges are soft. Unlit (uMode 1) and the background gradient (uMode 2)
+// share the program.
+inline constexpr const char* MeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vLightSpace;
+uniform int uMode;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform int uShadows;
+uniform float uShadowStrength;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+uniform vec4 uOverTop;
+uniform vec4 uTop;
+uniform vec4 uBottom;
+uniform vec4 uBelowBottom;
+uniform vec2 uBand;
+out vec4 fragColor;
+
+float Shadow(vec3 n) {
+    if (uShadows == 0) return 1.0;
+    vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float slope = 1.0 - abs(dot(n, -uLightDirection));
+    float bias = 0.0012 + 0.0025 * slope;
+    float lit = 0.0;
+    for (int x = -1; x <= 2; ++x)
+        for (int y = -1; y <= 2; ++y)
+            lit += texture(uShadowMap, vec3(p.xy + (vec2(x, y) - 0.5) * uShadowTexel, p.z - bias));
+    return mix(1.0 - uShadowStrength, 1.0, lit / 16.0);
+}
+
+void main() {
+    if (uMode == 2) {
+        float v = vUv.y;
+        vec4 c = v > uBand.y ? uOverTop
+               : v < uBand.x ? uBelowBottom
+               : mix(uBottom, uTop, smoothstep(uBand.x, uBand.y, v));
+        fragColor = vec4(c.rgb, 1.0);
+        return;
+    }
+    vec4 albedo = uColor * texture(uMainTex, vUv);
+    if (uMode == 1) {
+        fragColor = albedo;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    vec3 l = -uLightDirection;
+    vec3 v = normalize(uCameraPosition - vWorld);
+    float wrapped = max((dot(n, l) + 0.25) / 1.25, 0.0);
+    float shadow = Shadow(n);
+    vec3 sky = uAmbient * 1.1;
+    vec3 ground = uAmbient * 0.7;
+    vec3 ambient = mix(ground, sky, n.y * 0.5 + 0.5);
+    vec3 h = normalize(l + v);
+    float highlight = pow(max(dot(n, h), 0.0), 40.0) * 0.18 * shadow;
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.12;
+    vec3 lit = albedo.rgb * (ambient + uLightColor * wrapped * shadow) + uLightColor * highlight + sky * rim;
+    fragColor = vec4(lit, albedo.a);
+}
+)";
+
+inline constexpr const char* DepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* DepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// Textured, tinted quads: particles (uRound: a soft disc), world labels and the UI.
+inline constexpr const char* SpriteVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* SpriteFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uRound;
+out vec4 fragColor;
+void main() {
+    if (uRound == 1) {
+        float d = length(vUv * 2.0 - 1.0);
+        fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.35, 1.0, d)));
+        return;
+    }
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+}  // namespace hopline::platform::shaders

@@ -1,0 +1,21 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <memory>
+
+namespace hopline::platform {
+
+class Camera;
+class GameObject;
+class Material;
+
+// A backdrop that fills a camera's view whatever its aspect: a plane under the camera, drawn before
+// everything else with a Gradient material (see Material for its colour properties).
+class GradientBackground {
+public:
+    static GameObject* Attach(Camera& camera, std::shared_ptr<Material> material);
+    // A gradient material from the four colours, top to bottom.
+    static std::shared_ptr<Material> CreateMaterial(const glm::vec4& overTop, const glm::vec4& top,
+                                                    const glm::vec4& bottom, const glm::vec4& belowBottom);
+};
+
+}  // namespace hopline::platform
