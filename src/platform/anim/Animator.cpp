@@ -474,9 +474,9 @@ void Animator::WritePose() {
 
 // ---- Lifecycle ----
 
-void Animator::Awake() { Rebind(); }
-
+// Joints are looked up again on every activation, as a model is often finished under an inactive root.
 void Animator::OnEnable() {
+    Rebind();
     if (Scene* s = scene()) AnimatorSystem::Of(*s).Add(this);
 }
 

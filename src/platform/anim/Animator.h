@@ -84,10 +84,10 @@ public:
     void Step(float deltaTime);
     // The pose of the last step (also the one written to the joints).
     const Pose& pose() const { return _pose; }
-    // Looks the joint transforms up again (after the model's children changed).
+    // Puts the joints back in their bind pose and looks them up again; done on every OnEnable, and needed
+    // by hand only when joints are added under an animator that is already enabled.
     void Rebind();
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

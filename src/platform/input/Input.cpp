@@ -91,7 +91,9 @@ void Input::FeedPointerMove(glm::vec2 pixel) { State().position = pixel; }
 
 void Input::FeedKeyDown(KeyCode key) {
     auto& s = State();
-    if (!s.keysHeld[Index(key)]) s.keysDown[Index(key)].frame = NextFrame();
+    // A key held down repeats its down event; only the first one is a press.
+    if (s.keysHeld[Index(key)]) return;
+    s.keysDown[Index(key)].frame = NextFrame();
     s.keysHeld[Index(key)] = true;
     // Space is the desktop's tap: a press and release at the centre of the screen.
     if (key == KeyCode::Space) {
