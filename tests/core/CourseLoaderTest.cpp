@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <glm/geometric.hpp>
+#include <set>
 #include <string>
 
 #include "core/CourseLoader.h"
+#include "course/Trampoline.h"
+#include "platform/scene/Scene.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -176,6 +181,39 @@ TEST(CourseLoaderTest, AMissingFolderGivesNoCourseAndAnError) {
     test::LogCapture log;
     EXPECT_TRUE(CourseLoader::LoadFolder("/nonexistent/hopline/courses").empty());
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+
+TEST(CourseLoaderTest, TheStarterCoursesLoadAndTogetherHoldEveryElement) {
+    test::LogCapture log;
+    auto courses = CourseLoader::LoadFolder(std::filesystem::path(HOPLINE_SOURCE_DIR) / "data" / "courses");
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    ASSERT_EQ(courses.size(), 3u);
+    std::set<std::string> types;
+    for (const auto& course : courses) {
+        // Every lap ends where the next one starts.
+        EXPECT_TRUE(course->finish.isTeleportFinish) << course->name;
+        EXPECT_EQ(course->finish.teleportPosition, course->startPosition) << course->name;
+        EXPECT_GT(glm::dot(course->finish.finishDirection, course->startDirection), 0) << course->name;
+        EXPECT_FALSE(course->normalGoldPath.empty()) << course->name;
+        EXPECT_FALSE(course->bonusGoldPath.empty()) << course->name;
+        for (const CourseElement& e : course->elements) types.insert(e.type);
+    }
+    // Trampolines that throw with and without the forward drive.
+    platform::Scene scene;
+    std::set<bool> throws;
+    for (const auto& course : courses)
+        for (const CourseElement& e : course->elements) {
+            if (e.type != "Trampoline") continue;
+            platform::GameObject* object = scene.CreateGameObject(e.label);
+            e.attach(*object);
+            throws.insert(object->GetComponent<Trampoline>()->disabledXVelocity);
+        }
+    EXPECT_EQ(throws, (std::set<bool>{false, true}));
+    EXPECT_EQ(types, (std::set<std::string>{"Trampoline", "Ramp", "SlidePlatform", "FlipPlatform", "ForceArea",
+                                            "SpeedArea", "Teleport", "BreakForce", "DirectionCheck"}));
+    EXPECT_TRUE(std::any_of(courses.begin(), courses.end(), [](const auto& c) { return c->rootMotion.size() >= 2; }))
+        << "a climb needs its start and end markers";
 }
 
 }  // namespace
