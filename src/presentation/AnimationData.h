@@ -5,6 +5,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
+namespace hopline::platform {
+class Rigidbody;
+}
+
 namespace hopline {
 
 class AnimationScript;
@@ -35,6 +39,7 @@ public:
     float delayOnStart = 0;
     float delayOnFinish = 0;
     float _currentDelayTime = 0;
+    platform::Ref<platform::Rigidbody> _rigidbody;
 
     // Binds the track to its script and reads the object's value; see the script for the rules.
     void Initialize(AnimationScript* script, bool animatePhysics);
@@ -44,17 +49,18 @@ public:
     glm::vec3 Evaluate(float animStep) const;
     // Sets the object to Evaluate(factor).
     void Apply(float factor);
-    // Back to the start: state Started, no delay spent, time 0, the curve's value at 0 applied.
+    // Back to the start: state Started, no delay spent, time 0 heading forward, the curve's value at 0 applied.
     void Reset();
 
 private:
     void Finish();
+    float Curve(float time) const;
     glm::vec3 ReadValue() const;
     void WriteValue(const glm::vec3& value);
-    bool Alive() const;
+    void WriteThroughBody(platform::Rigidbody& body, const glm::vec3& value);
 
+    // The animated object, so a track whose object was destroyed only lets its time run.
     platform::Ref<platform::GameObject> _target;
-    bool _physics = false;
 };
 
 }  // namespace hopline

@@ -25,13 +25,16 @@ public:
     bool _animationStarted = false;
     std::map<float, std::function<void(int)>> _animationCallback;
 
+    // Tracks keep their state across a stop and a start.
     void StartAnimation() { _animationStarted = true; }
     void StopAnimation() { _animationStarted = false; }
+    // Stops, and puts every track back at its start with the curve's value at 0 applied.
     void ResetAnimation();
     // Fires `callback` with the track index whenever a track's time passes `time`; callbacks registered at the
     // same time all run.
     void OnAnimationStep(float time, std::function<void(int)> callback);
-    // Advances every track by deltaTime × speedFactor.
+    // Advances every track by deltaTime × speedFactor while the animation is started (the frame loop calls it
+    // with the frame's or the physics step's delta; tests and tools may call it by hand).
     void UpdateFunc(float deltaTime);
     bool IsInitialised() const { return _initialised; }
 
