@@ -59,6 +59,8 @@ private:
     friend class PhysicsWorld;
 
     void Changed();
+    // The engine joint between `own` (this object's body) and `other` (or the world), from the poses now.
+    std::unique_ptr<btTypedConstraint> CreateConstraint(Rigidbody& own, Rigidbody* other);
 
     Ref<Rigidbody> _connectedBody;
     glm::vec3 _anchor{0};
@@ -72,6 +74,8 @@ private:
 
     PhysicsWorld* _world = nullptr;
     std::unique_ptr<btTypedConstraint> _constraint;
+    Rigidbody* _ownBody = nullptr;  // the two bodies the engine joint holds, while it exists
+    Rigidbody* _otherBody = nullptr;
     bool _dirty = true;
 };
 

@@ -2,6 +2,9 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
+
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace hopline::platform {
@@ -10,13 +13,46 @@ std::uint64_t g_nextId = 1;
 }
 
 Collider::Collider() : _creationId(g_nextId++) {}
-Collider::~Collider() = default;
 
-void Collider::SetIsTrigger(bool trigger) { _isTrigger = trigger; }
-void Collider::SetCenter(const glm::vec3& center) { _center = center; }
-Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
-void Collider::ShapeChanged() { _shapeDirty = true; }
-void Collider::OnEnable() {}
-void Collider::OnDisable() {}
+Collider::~Collider() {
+    if (_world) _world->RemoveCollider(this);
+}
+
+void Collider::SetIsTrigger(bool trigger) {
+    if (trigger == _isTrigger) return;
+    _isTrigger = trigger;
+    if (_world) _world->RebindCollider(this);
+}
+
+void Collider::SetCenter(const glm::vec3& center) {
+    _center = center;
+    ShapeChanged();
+}
+
+void Collider::SetFriction(float friction) {
+    _friction = std::max(friction, 0.0f);
+    if (_world) _world->RebindCollider(this);
+}
+
+void Collider::SetBounciness(float bounciness) {
+    _bounciness = std::clamp(bounciness, 0.0f, 1.0f);
+    if (_world) _world->RebindCollider(this);
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    if (_world) return _body;
+    return gameObject() ? GetComponentInParent<Rigidbody>() : nullptr;
+}
+
+void Collider::ShapeChanged() {
+    _shapeScale = glm::vec3(0);
+    if (_world) _world->RebindCollider(this);
+}
+
+void Collider::OnEnable() { PhysicsWorld::Ensure(scene()).AddCollider(this); }
+
+void Collider::OnDisable() {
+    if (_world) _world->RemoveCollider(this);
+}
 
 }  // namespace hopline::platform

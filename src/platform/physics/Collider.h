@@ -21,6 +21,9 @@ class Rigidbody;
 // the components of both objects when it overlaps another collider and at least one of the two has a
 // Rigidbody (kinematic bodies count, so a static volume sees a kinematic racer). From a query hit or a
 // call-back reach the object with gameObject() and ask it GetComponent<T>().
+//
+// The solid colliders of one body collide as one shape on the layer of the body's object; queries and
+// contact call-backs still tell them apart and see each collider's own layer.
 class Collider : public Component {
 public:
     Collider();
@@ -31,6 +34,13 @@ public:
     // The centre of the shape in the object's local space (scaled with the object).
     const glm::vec3& center() const { return _center; }
     void SetCenter(const glm::vec3& center);
+    // Surface friction, 0 (ice) upwards; two touching surfaces multiply theirs. A body with several solid
+    // colliders uses the lowest. Racers use 0 so that walls and floors never hold them back.
+    float friction() const { return _friction; }
+    void SetFriction(float friction);
+    // 0 (no bounce) to 1 (keeps all its speed); two touching surfaces multiply theirs.
+    float bounciness() const { return _bounciness; }
+    void SetBounciness(float bounciness);
     // The body this collider moves with: a Rigidbody on its object or the nearest parent, or null (static).
     Rigidbody* attachedRigidbody() const;
     // The order contacts are reported in: colliders made earlier come first.
@@ -48,18 +58,20 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class Rigidbody;
+    friend class ContactTracker;
 
     bool _isTrigger = false;
     glm::vec3 _center{0};
+    float _friction = 0.6f;
+    float _bounciness = 0;
     std::uint64_t _creationId;
 
     // Engine side, owned while the collider is in a world.
     PhysicsWorld* _world = nullptr;
-    Rigidbody* _body = nullptr;  // set while a child of that body's compound shape
+    Rigidbody* _body = nullptr;  // the body it moves with, while in a world
     std::unique_ptr<btCollisionShape> _shape;
     std::unique_ptr<btCollisionObject> _object;  // static colliders and triggers have their own
     glm::vec3 _shapeScale{0};
-    bool _shapeDirty = true;
     std::uint64_t _syncedStamp = 0;
 };
 

@@ -1,9 +1,20 @@
 #include "platform/physics/Physics.h"
 
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/CollisionMatrix.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/StaticState.h"
 
 namespace hopline::platform {
 namespace {
+
 struct Settings {
     glm::vec3 gravity{0, -9.81f, 0};
     bool autoSimulation = true;
@@ -11,28 +22,213 @@ struct Settings {
     CollisionMatrix matrix;
 };
 Settings g_settings;
+[[maybe_unused]] const bool g_settingsReset = (StaticState::Register(&g_settings, [] { g_settings = Settings{}; }), true);
+
+// A hit this close to the start of a ray or sweep means it started inside (or on) that collider.
+constexpr float kStartsInside = 1e-6f;
+// Rays and sweeps of unlimited length reach this far past the bounds of everything in the world.
+constexpr float kBeyondWorld = 10.0f;
+
+// The world the queries look at, brought up to date with the poses game code wrote.
+PhysicsWorld* CurrentWorld() {
+    PhysicsWorld* world = PhysicsWorld::Of(Scene::Current());
+    if (world) world->SyncTransforms();
+    return world;
+}
+
+// The layers and trigger policy of one query.
+struct QueryFilter {
+    int layerMask;
+    bool triggers;
+
+    QueryFilter(int mask, QueryTriggerInteraction interaction)
+        : layerMask(mask),
+          triggers(interaction == QueryTriggerInteraction::Collide ||
+                   (interaction == QueryTriggerInteraction::UseGlobal && g_settings.queriesHitTriggers)) {}
+
+    bool Accepts(const Collider* collider) const {
+        return collider && LayerMask::Contains(layerMask, collider->gameObject()->layer()) &&
+               (triggers || !collider->isTrigger());
+    }
+    // Colliders with an engine object of their own are judged before any shape test.
+    bool MayAccept(const btBroadphaseProxy* proxy) const {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (Collider* own = PhysicsWorld::ColliderAt(object, -1)) return Accepts(own);
+        return PhysicsWorld::BodyOf(object) != nullptr;
+    }
+};
+
+int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
+
+// How far a ray of `maxDistance` from `origin` needs to go to reach everything in the world.
+float Reach(PhysicsWorld& world, const glm::vec3& origin, float maxDistance) {
+    if (maxDistance < Physics::Infinity) return maxDistance;
+    btVector3 low, high;
+    world.bullet().getBroadphase()->getBroadphaseAabb(low, high);
+    const glm::vec3 corner = glm::max(glm::abs(ToGlm(low) - origin), glm::abs(ToGlm(high) - origin));
+    return glm::length(corner) + kBeyondWorld;
+}
+
+class NearestRay : public btCollisionWorld::RayResultCallback {
+public:
+    explicit NearestRay(const QueryFilter& filter) : _filter(filter) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.MayAccept(proxy); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        Collider* collider = PhysicsWorld::ColliderAt(result.m_collisionObject, ChildIndex(result.m_localShapeInfo));
+        if (!_filter.Accepts(collider) || result.m_hitFraction <= kStartsInside ||
+            result.m_hitFraction >= m_closestHitFraction)
+            return m_closestHitFraction;
+        m_closestHitFraction = result.m_hitFraction;
+        m_collisionObject = result.m_collisionObject;
+        hitCollider = collider;
+        hitNormal = normalInWorldSpace ? result.m_hitNormalLocal
+                                       : result.m_collisionObject->getWorldTransform().getBasis() *
+                                             result.m_hitNormalLocal;
+        return m_closestHitFraction;
+    }
+
+    Collider* hitCollider = nullptr;
+    btVector3 hitNormal{0, 0, 0};
+
+private:
+    QueryFilter _filter;
+};
+
+class NearestSweep : public btCollisionWorld::ConvexResultCallback {
+public:
+    explicit NearestSweep(const QueryFilter& filter) : _filter(filter) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.MayAccept(proxy); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        Collider* collider =
+            PhysicsWorld::ColliderAt(result.m_hitCollisionObject, ChildIndex(result.m_localShapeInfo));
+        if (!_filter.Accepts(collider) || result.m_hitFraction <= kStartsInside ||
+            result.m_hitFraction >= m_closestHitFraction)
+            return m_closestHitFraction;
+        m_closestHitFraction = result.m_hitFraction;
+        hitCollider = collider;
+        hitPoint = result.m_hitPointLocal;  // the engine gives it in world space
+        hitNormal = normalInWorldSpace ? result.m_hitNormalLocal
+                                       : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                             result.m_hitNormalLocal;
+        return m_closestHitFraction;
+    }
+
+    Collider* hitCollider = nullptr;
+    btVector3 hitPoint{0, 0, 0};
+    btVector3 hitNormal{0, 0, 0};
+
+private:
+    QueryFilter _filter;
+};
+
+class Overlaps : public btCollisionWorld::ContactResultCallback {
+public:
+    Overlaps(const QueryFilter& filter, const btCollisionObject* probe) : _filter(filter), _probe(probe) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.MayAccept(proxy); }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
+                             const btCollisionObjectWrapper* wrap1, int, int index1) override {
+        const bool probeFirst = wrap0->getCollisionObject() == _probe;
+        const btCollisionObject* other = probeFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject();
+        Collider* collider = PhysicsWorld::ColliderAt(other, probeFirst ? index1 : index0);
+        if (!_filter.Accepts(collider) || point.getDistance() > 0) return 0;
+        if (std::find(moving.begin(), moving.end(), collider) != moving.end() ||
+            std::find(fixed.begin(), fixed.end(), collider) != fixed.end())
+            return 0;
+        (collider->attachedRigidbody() ? moving : fixed).push_back(collider);
+        return 0;
+    }
+
+    std::vector<Collider*> moving;
+    std::vector<Collider*> fixed;
+
+private:
+    QueryFilter _filter;
+    const btCollisionObject* _probe;
+};
+
 }  // namespace
 
 glm::vec3 Physics::gravity() { return g_settings.gravity; }
 void Physics::SetGravity(const glm::vec3& gravity) { g_settings.gravity = gravity; }
 bool Physics::autoSimulation() { return g_settings.autoSimulation; }
 void Physics::SetAutoSimulation(bool on) { g_settings.autoSimulation = on; }
-void Physics::Simulate(float) {}
+
+void Physics::Simulate(float deltaTime) {
+    if (PhysicsWorld* world = PhysicsWorld::Of(Scene::Current())) world->Step(deltaTime);
+}
+
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { g_settings.matrix.SetIgnore(a, b, ignore); }
 bool Physics::GetIgnoreLayerCollision(int a, int b) { return !g_settings.matrix.Collides(a, b); }
 bool Physics::queriesHitTriggers() { return g_settings.queriesHitTriggers; }
 void Physics::SetQueriesHitTriggers(bool hit) { g_settings.queriesHitTriggers = hit; }
-bool Physics::Raycast(const glm::vec3&, const glm::vec3&, RaycastHit&, float, int, QueryTriggerInteraction) {
-    return false;
+
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+                      int layerMask, QueryTriggerInteraction triggers) {
+    PhysicsWorld* world = CurrentWorld();
+    const float length = glm::length(direction);
+    if (!world || !(length > 0) || !(maxDistance > 0)) return false;
+    const glm::vec3 unit = direction / length;
+    const float reach = Reach(*world, origin, maxDistance);
+    NearestRay nearest(QueryFilter(layerMask, triggers));
+    world->bullet().rayTest(ToBullet(origin), ToBullet(origin + unit * reach), nearest);
+    if (!nearest.hitCollider) return false;
+    hit.distance = nearest.m_closestHitFraction * reach;
+    hit.point = origin + unit * hit.distance;
+    hit.normal = glm::normalize(ToGlm(nearest.hitNormal));
+    hit.collider = nearest.hitCollider;
+    return true;
 }
-bool Physics::Raycast(const glm::vec3&, const glm::vec3&, float, int, QueryTriggerInteraction) { return false; }
-bool Physics::BoxCast(const glm::vec3&, const glm::vec3&, const glm::vec3&, RaycastHit&, const glm::quat&, float, int,
-                      QueryTriggerInteraction) {
-    return false;
+
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+    RaycastHit hit;
+    return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
-std::vector<Collider*> Physics::OverlapCapsule(const glm::vec3&, const glm::vec3&, float, int,
-                                               QueryTriggerInteraction) {
-    return {};
+
+bool Physics::BoxCast(const glm::vec3& center, const glm::vec3& halfExtents, const glm::vec3& direction,
+                      RaycastHit& hit, const glm::quat& orientation, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+    PhysicsWorld* world = CurrentWorld();
+    const float length = glm::length(direction);
+    if (!world || !(length > 0) || !(maxDistance > 0)) return false;
+    const glm::vec3 unit = direction / length;
+    const float reach = Reach(*world, center, maxDistance);
+    // The engine cannot sweep a flat box; a zero extent becomes a sliver a tenth of a millimetre thick.
+    btBoxShape box(ToBullet(glm::max(glm::abs(halfExtents), glm::vec3(1e-4f))));
+    const btQuaternion turn = ToBullet(glm::normalize(orientation));
+    NearestSweep nearest(QueryFilter(layerMask, triggers));
+    world->bullet().convexSweepTest(&box, btTransform(turn, ToBullet(center)),
+                                    btTransform(turn, ToBullet(center + unit * reach)), nearest);
+    if (!nearest.hitCollider) return false;
+    hit.distance = nearest.m_closestHitFraction * reach;
+    hit.point = ToGlm(nearest.hitPoint);
+    hit.normal = glm::normalize(ToGlm(nearest.hitNormal));
+    hit.collider = nearest.hitCollider;
+    return true;
+}
+
+std::vector<Collider*> Physics::OverlapCapsule(const glm::vec3& point0, const glm::vec3& point1, float radius,
+                                               int layerMask, QueryTriggerInteraction triggers) {
+    PhysicsWorld* world = CurrentWorld();
+    if (!world || !(radius >= 0)) return {};
+    const glm::vec3 axis = point1 - point0;
+    const float length = glm::length(axis);
+    btCapsuleShape capsule(std::max(radius, 1e-4f), length);
+    const btQuaternion turn =
+        length > 0 ? shortestArcQuat(btVector3(0, 1, 0), ToBullet(axis / length)) : btQuaternion::getIdentity();
+    btCollisionObject probe;
+    probe.setCollisionShape(&capsule);
+    probe.setWorldTransform(btTransform(turn, ToBullet((point0 + point1) * 0.5f)));
+    Overlaps found(QueryFilter(layerMask, triggers), &probe);
+    world->bullet().contactTest(&probe, found);
+    found.moving.insert(found.moving.end(), found.fixed.begin(), found.fixed.end());
+    return found.moving;
 }
 
 }  // namespace hopline::platform

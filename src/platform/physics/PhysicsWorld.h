@@ -7,6 +7,7 @@
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
+class btCollisionObject;
 class btConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
@@ -20,9 +21,9 @@ class ContactTracker;
 class Rigidbody;
 class Scene;
 
-// The physics world of one scene, on Bullet. The scene assembly adds it once:
-//     scene.AddSystem<PhysicsWorld>();
-// Colliders, bodies and joints that exist already are taken in then; later ones join as they are enabled.
+// The physics world of one scene, on Bullet. It comes into being with the first collider, body or joint
+// enabled in a scene (Ensure), so neither the game nor a test has to set it up; adding it by hand
+// (scene.AddSystem<PhysicsWorld>(&scene)) works as well.
 // Every fixed step (after every FixedUpdate) it takes in the poses game code wrote, applies the forces
 // queued since the last step, steps the world by exactly the fixed delta in one step (so the same inputs
 // give the same motion), writes the bodies' poses back, and then delivers the contact call-backs.
@@ -35,6 +36,8 @@ public:
 
     // The world of `scene`, or null when it has none.
     static PhysicsWorld* Of(const Scene* scene);
+    // The world of `scene`, made now if it has none yet.
+    static PhysicsWorld& Ensure(Scene* scene);
 
     void FixedStep(float fixedDeltaTime) override;
     // One step by hand (Physics::Simulate): the same work as a fixed step, whatever autoSimulation says.
@@ -46,6 +49,19 @@ public:
     std::size_t BodyCount() const { return _bodies.size(); }
     std::size_t ColliderCount() const { return _colliders.size(); }
 
+    // The collider an engine object stands for; `childIndex` picks the part of a body's compound shape.
+    static Collider* ColliderAt(const btCollisionObject* object, int childIndex);
+    // The body an engine object moves with, or null for static geometry.
+    static Rigidbody* BodyOf(const btCollisionObject* object);
+    // The rules for a pair that hold as long as both stay in the world: not two static objects or two parts
+    // of one body, and two solids only when one of them is a dynamic body.
+    static bool Structural(const btCollisionObject* a, const btCollisionObject* b);
+    // Whether two engine objects may meet at all: not parts of one body, not two static or two
+    // kinematic solids, and not two solid objects on layers that ignore each other.
+    static bool MayMeet(const btCollisionObject* a, const btCollisionObject* b);
+    // The layer rule alone, for two colliders.
+    static bool LayersMeet(const Collider* a, const Collider* b);
+
 private:
     friend class Rigidbody;
     friend class Collider;
@@ -53,15 +69,23 @@ private:
 
     void AddBody(Rigidbody* body);
     void RemoveBody(Rigidbody* body);
+    // Builds the body's engine object again after a change of its colliders, mass or kind.
+    void RebuildBody(Rigidbody* body);
     void AddCollider(Collider* collider);
     void RemoveCollider(Collider* collider);
+    // Takes the collider out of the engine and puts it back in as it is now set up.
+    void RebindCollider(Collider* collider);
     void AddJoint(CharacterJoint* joint);
     void RemoveJoint(CharacterJoint* joint);
-    // Puts a collider into its body's compound shape or gives it an object of its own.
     void Bind(Collider* collider);
     void Unbind(Collider* collider);
-    void RebindColliders(Rigidbody* body);
+    void RebindCollidersOf(Rigidbody* body);
+    void BuildJoints();
+    void DropJoint(CharacterJoint* joint);
     void DropJointsOf(Rigidbody* body);
+    void SyncBody(Rigidbody* body);
+    void SyncCollider(Collider* collider);
+    void PlaceOwnObject(Collider* collider);
     void ApplyPushes(float deltaTime);
     void WriteBack();
 
@@ -76,8 +100,8 @@ private:
     std::vector<Rigidbody*> _bodies;
     std::vector<Collider*> _colliders;
     std::vector<CharacterJoint*> _joints;
-    std::uint64_t _syncedStamp = 0;
-    bool _structureDirty = false;
+    std::uint64_t _syncedStamp = ~std::uint64_t{0};
+    bool _jointsDirty = false;
 };
 
 }  // namespace hopline::platform

@@ -79,13 +79,15 @@ public:
 
 private:
     friend class PhysicsWorld;
-    friend class BodyBuilder;
+    friend class CharacterJoint;
 
     struct PendingPush {
-        glm::vec3 force{0};          // newtons, applied over the step
+        glm::vec3 force{0};           // newtons, applied over the step
         glm::vec3 velocityChange{0};  // applied at the step's start
-        bool any = false;
     };
+
+    bool IsDynamic() const { return !_isKinematic; }
+    void ApplyLocks();
 
     float _mass = 1;
     float _drag = 0;
@@ -99,13 +101,16 @@ private:
     PhysicsWorld* _world = nullptr;
     std::unique_ptr<btRigidBody> _body;
     std::unique_ptr<btCompoundShape> _compound;
-    std::vector<Collider*> _solidColliders;  // the compound's children, in child order
-    bool _shapeDirty = true;
+    std::vector<Collider*> _solidColliders;    // the compound's children, in child order
+    std::vector<Collider*> _triggerColliders;  // triggers riding along with the body
     std::uint64_t _syncedStamp = 0;
     PendingPush _push;
     std::optional<glm::vec3> _movePosition;
     std::optional<glm::quat> _moveRotation;
-    glm::vec3 _savedVelocity{0};  // velocity kept while the engine body does not exist yet
+    glm::vec3 _savedVelocity{0};  // velocity kept while the engine body does not exist
+    glm::vec3 _savedAngularVelocity{0};
+    glm::vec3 _lockedPosition{0};  // the pose locked axes are held at through a step
+    glm::quat _lockedRotation{1, 0, 0, 0};
 };
 
 }  // namespace hopline::platform

@@ -1,0 +1,11 @@
+#include "platform/physics/ContactDispatcher.h"
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace hopline::platform {
+
+bool ContactDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    return btCollisionDispatcher::needsCollision(a, b) && PhysicsWorld::MayMeet(a, b);
+}
+
+}  // namespace hopline::platform

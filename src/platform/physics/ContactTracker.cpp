@@ -1,0 +1,174 @@
+#include "platform/physics/ContactTracker.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace hopline::platform {
+namespace {
+
+// Solid shapes count as touching up to this gap; trigger volumes only while they overlap.
+constexpr float kTouchingGap = 0.01f;
+
+// The objects told about a contact of `self`: its own, and its body's when that is a parent.
+template <class Call>
+void Notify(Collider* self, const char* hook, bool removing, const Call& call) {
+    GameObject* objects[2] = {self->gameObject(), nullptr};
+    if (Rigidbody* body = self->attachedRigidbody(); body && body->gameObject() != objects[0])
+        objects[1] = body->gameObject();
+    for (GameObject* object : objects) {
+        if (!object || !object->activeInHierarchy()) continue;
+        // While the scene tears down, objects on their way out are not told about each other.
+        if (removing && object->IsDestroying()) continue;
+        for (Component* component : object->GetComponents<Component>())
+            Scene::Guard(hook, component, [&] { call(component); });
+    }
+}
+
+glm::vec3 VelocityOf(const Collider* collider) {
+    const Rigidbody* body = collider->attachedRigidbody();
+    return body ? body->velocity() : glm::vec3(0);
+}
+
+// What `self` learns about the other side; `points` are seen from `self` when `asFirst`.
+Collision MakeCollision(Collider* self, Collider* other, const std::vector<ContactPoint>& points, bool asFirst) {
+    Collision collision;
+    collision.collider = other;
+    collision.gameObject = other->gameObject();
+    collision.rigidbody = other->attachedRigidbody();
+    collision.relativeVelocity = VelocityOf(other) - VelocityOf(self);
+    collision.contacts.reserve(points.size());
+    for (ContactPoint point : points) {
+        if (!asFirst) point.normal = -point.normal;
+        point.thisCollider = self;
+        point.otherCollider = other;
+        collision.contacts.push_back(point);
+    }
+    return collision;
+}
+
+}  // namespace
+
+std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::Gather(btCollisionDispatcher& dispatcher) const {
+    std::map<Key, Pair> found;
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        const int count = manifold->getNumContacts();
+        if (count == 0) continue;
+        const btCollisionObject* object0 = manifold->getBody0();
+        const btCollisionObject* object1 = manifold->getBody1();
+        // A pair whose layers stopped meeting keeps its last points until the broadphase drops it.
+        if (!PhysicsWorld::MayMeet(object0, object1)) continue;
+        for (int j = 0; j < count; ++j) {
+            const btManifoldPoint& point = manifold->getContactPoint(j);
+            Collider* c0 = PhysicsWorld::ColliderAt(object0, point.m_index0);
+            Collider* c1 = PhysicsWorld::ColliderAt(object1, point.m_index1);
+            if (!c0 || !c1 || c0 == c1 || !PhysicsWorld::LayersMeet(c0, c1)) continue;
+            const bool trigger = c0->isTrigger() || c1->isTrigger();
+            if (point.getDistance() > (trigger ? 0.0f : kTouchingGap)) continue;
+            const bool swapped = c1->creationId() < c0->creationId();
+            Collider* first = swapped ? c1 : c0;
+            Collider* second = swapped ? c0 : c1;
+            auto [at, fresh] = found.try_emplace(Key{first->creationId(), second->creationId()});
+            Pair& pair = at->second;
+            if (fresh) {
+                pair.first = first;
+                pair.second = second;
+                pair.trigger = trigger;
+            }
+            if (trigger) continue;
+            // The engine's normal points from object 1 towards object 0.
+            const btVector3 normal = point.m_normalWorldOnB;
+            ContactPoint contact;
+            contact.point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+            contact.normal = ToGlm(swapped ? -normal : normal);
+            contact.separation = point.getDistance();
+            pair.contacts.push_back(contact);
+        }
+    }
+    return found;
+}
+
+void ContactTracker::Update(btCollisionDispatcher& dispatcher) {
+    std::map<Key, Pair> now = Gather(dispatcher);
+    std::vector<Pair> ended;
+    for (auto& [key, pair] : _pairs) {
+        auto at = now.find(key);
+        if (at == now.end()) ended.push_back(std::move(pair));
+        else at->second.announced = pair.announced;
+    }
+    _pairs = std::move(now);
+    for (Pair& pair : ended) Exit(pair, false);
+
+    std::vector<Key> keys;
+    keys.reserve(_pairs.size());
+    for (const auto& [key, pair] : _pairs) keys.push_back(key);
+    for (const Key& key : keys) {
+        auto at = _pairs.find(key);
+        if (at == _pairs.end()) continue;  // a call-back took one of the two out
+        Tell(key, !at->second.announced);
+    }
+}
+
+void ContactTracker::Forget(Collider* collider) {
+    std::vector<Pair> ended;
+    for (auto at = _pairs.begin(); at != _pairs.end();) {
+        if (at->second.first.Get() == collider || at->second.second.Get() == collider) {
+            ended.push_back(std::move(at->second));
+            at = _pairs.erase(at);
+        } else {
+            ++at;
+        }
+    }
+    for (Pair& pair : ended) Exit(pair, true);
+}
+
+void ContactTracker::Tell(const Key& key, bool enter) {
+    Pair& stored = _pairs.at(key);
+    stored.announced = true;
+    // Call-backs may end this pair or others, so work from a copy.
+    const Pair pair = stored;
+    Collider* first = pair.first.Get();
+    Collider* second = pair.second.Get();
+    if (!first || !second) return;
+    auto stillTouching = [&] { return _pairs.count(key) && pair.first && pair.second; };
+    if (pair.trigger) {
+        const char* hook = enter ? "OnTriggerEnter" : "OnTriggerStay";
+        Notify(first, hook, false, [&](Component* c) { enter ? c->OnTriggerEnter(second) : c->OnTriggerStay(second); });
+        if (!stillTouching()) return;
+        Notify(second, hook, false, [&](Component* c) { enter ? c->OnTriggerEnter(first) : c->OnTriggerStay(first); });
+        return;
+    }
+    const char* hook = enter ? "OnCollisionEnter" : "OnCollisionStay";
+    const Collision toFirst = MakeCollision(first, second, pair.contacts, true);
+    Notify(first, hook, false,
+         [&](Component* c) { enter ? c->OnCollisionEnter(toFirst) : c->OnCollisionStay(toFirst); });
+    if (!stillTouching()) return;
+    const Collision toSecond = MakeCollision(second, first, pair.contacts, false);
+    Notify(second, hook, false,
+         [&](Component* c) { enter ? c->OnCollisionEnter(toSecond) : c->OnCollisionStay(toSecond); });
+}
+
+void ContactTracker::Exit(Pair& pair, bool removing) {
+    Collider* first = pair.first.Get();
+    Collider* second = pair.second.Get();
+    if (!pair.announced || !first || !second) return;
+    if (pair.trigger) {
+        Notify(first, "OnTriggerExit", removing, [&](Component* c) { c->OnTriggerExit(second); });
+        if (pair.second) Notify(second, "OnTriggerExit", removing, [&](Component* c) { c->OnTriggerExit(first); });
+        return;
+    }
+    const Collision toFirst = MakeCollision(first, second, {}, true);
+    Notify(first, "OnCollisionExit", removing, [&](Component* c) { c->OnCollisionExit(toFirst); });
+    if (!pair.second) return;
+    const Collision toSecond = MakeCollision(second, first, {}, false);
+    Notify(second, "OnCollisionExit", removing, [&](Component* c) { c->OnCollisionExit(toSecond); });
+}
+
+}  // namespace hopline::platform

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PhysicsScene.h"
+#include "platform/physics/LayerMask.h"
+
+namespace hopline::platform::testing {
+namespace {
+
+using ContactsTest = PhysicsScene;
+using Log = std::vector<std::string>;
+
+// The lines of one object, without repeats, so a sequence reads enter, stay, exit.
+Log Collapsed(const Log& log, const std::string& object) {
+    Log out;
+    for (const std::string& line : log)
+        if (line.rfind(object + " ", 0) == 0 && (out.empty() || out.back() != line)) out.push_back(line);
+    return out;
+}
+
+TEST_F(ContactsTest, BodyPassingThroughATriggerGetsEnterStayExitOnBothSides) {
+    GameObject* volume = Box("volume", {5, 0, 0}, {2, 2, 2}, Layers::AITrigger, true);
+    GameObject* racer = Racer("racer", {0, 0, 0});
+    auto* body = racer->GetComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({10, 0, 0});
+    Listen(volume);
+    Listen(racer);
+
+    Steps(100);
+
+    EXPECT_EQ(Collapsed(log, "racer"),
+              (Log{"racer trigger-enter volume", "racer trigger-stay volume", "racer trigger-exit volume"}));
+    EXPECT_EQ(Collapsed(log, "volume"),
+              (Log{"volume trigger-enter racer", "volume trigger-stay racer", "volume trigger-exit racer"}));
+    // Both sides hear of each step's contact in the same order: the collider made first, first.
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "volume trigger-enter racer");
+    EXPECT_EQ(log[1], "racer trigger-enter volume");
+    // A stay on every step while inside: the 3 units of overlap take 15 steps at 10 units/s.
+    const auto stays = std::count(log.begin(), log.end(), "racer trigger-stay volume");
+    EXPECT_GE(stays, 13);
+    EXPECT_LE(stays, 16);
+    EXPECT_EQ(body->velocity(), glm::vec3(10, 0, 0));  // a trigger stops nothing
+}
+
+TEST_F(ContactsTest, DestroyingOrDeactivatingAVolumeSendsExit) {
+    GameObject* first = Box("first", {0, 0, 0}, {4, 4, 4}, 0, true);
+    GameObject* second = Box("second", {0, 0, 0}, {4, 4, 4}, 0, true);
+    GameObject* racer = Racer("racer", {0, 0, 0});
+    racer->GetComponent<Rigidbody>()->SetIsKinematic(true);  // a kinematic racer still meets static volumes
+    Listen(racer);
+    Steps(2);
+    ASSERT_EQ(std::count(log.begin(), log.end(), "racer trigger-enter first"), 1);
+    ASSERT_EQ(std::count(log.begin(), log.end(), "racer trigger-enter second"), 1);
+    log.clear();
+
+    scene.Destroy(first);
+    second->SetActive(false);
+    EXPECT_EQ(log, (Log{"racer trigger-exit second"}));  // at once: the object is gone from the world
+    Steps(1);  // the destroyed one works to the end of the frame, then leaves
+    EXPECT_EQ(log, (Log{"racer trigger-exit second", "racer trigger-stay first", "racer trigger-exit first"}));
+    log.clear();
+
+    second->SetActive(true);
+    Steps(1);
+    EXPECT_EQ(log, (Log{"racer trigger-enter second"}));
+}
+
+TEST_F(ContactsTest, RacersPassThroughEachOtherButNotThroughOtherBodies) {
+    auto run = [this](int layer) {
+        GameObject* a = Racer("a", {0, 0, 0}, layer);
+        GameObject* b = Racer("b", {3, 0, 0}, layer);
+        for (GameObject* o : {a, b}) o->GetComponent<Rigidbody>()->SetUseGravity(false);
+        a->GetComponent<Rigidbody>()->SetVelocity({5, 0, 0});
+        b->GetComponent<Rigidbody>()->SetVelocity({-5, 0, 0});
+        Steps(60);
+        const bool passed = a->transform()->position().x > b->transform()->position().x;
+        scene.Destroy(a);
+        scene.Destroy(b);
+        Steps(1);
+        return passed;
+    };
+    EXPECT_TRUE(run(Layers::Racer));
+    EXPECT_FALSE(run(Layers::Default));
+}
+
+TEST_F(ContactsTest, LayerMatrixCanBeChangedAndGoesBackWithANewScene) {
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(Layers::Racer, Layers::Racer));
+    Physics::IgnoreLayerCollision(Layers::Racer, Layers::Ground);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(Layers::Ground, Layers::Racer));
+    Box("ground", {0, 0, 0}, {10, 1, 10}, Layers::Ground);
+    GameObject* racer = Racer("racer", {0, 2, 0}, Layers::Racer);
+    Steps(50);
+    EXPECT_LT(racer->transform()->position().y, 0);  // fell through
+
+    Scene next;  // a new scene starts from the default settings
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(Layers::Racer, Layers::Ground));
+}
+
+TEST_F(ContactsTest, SolidContactReportsEnterWithPointsAndExitWhenItEnds) {
+    GameObject* ground = Box("ground", {0, 0, 0}, {10, 1, 10});
+    GameObject* racer = Racer("racer", {0, 2, 0});
+    ContactLog* listener = Listen(racer);
+    Listen(ground);
+    Steps(60);
+    EXPECT_EQ(log, (Log{"ground collision-enter racer", "racer collision-enter ground"}));
+    const Collision& hit = listener->lastCollision;
+    EXPECT_EQ(hit.gameObject, ground);
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    ASSERT_GT(hit.contactCount(), 0);
+    EXPECT_NEAR(hit.GetContact(0).normal.y, 1, 1e-3f);  // out of the ground, towards the racer
+    EXPECT_NEAR(hit.GetContact(0).point.y, 0.5f, 0.02f);
+    EXPECT_LT(hit.relativeVelocity.y, 0);  // the ground "rises" towards the falling racer
+
+    log.clear();
+    racer->GetComponent<Rigidbody>()->SetVelocity({0, 8, 0});
+    Steps(20);
+    EXPECT_EQ(log, (Log{"ground collision-exit racer", "racer collision-exit ground"}));
+}
+
+}  // namespace
+}  // namespace hopline::platform::testing
