@@ -20,6 +20,12 @@ class Transform;
 // state behaviours and root motion. Every frame, after Update and before LateUpdate, each enabled animator
 // checks its transitions, advances its states and poses the joint transforms under its object (named by
 // JointName). Runs the same with and without a renderer.
+//
+// Transitions: "Any State" transitions are tried first, in the controller's order, and may cut into a
+// cross-fade; a state's own transitions wait until the fade into it is over. A state is entered when a fade
+// to it starts and left when the fade away from it ends (at once for Play and zero-length transitions), so
+// every entered state is left exactly once. Layers above the first blend their pose over the ones below by
+// their weight; root motion comes from the first layer.
 class Animator : public Component {
 public:
     Animator();
@@ -57,14 +63,14 @@ public:
     float speed = 1;
     // When set, a clip's root motion moves this object; otherwise the delta is only offered (deltaPosition).
     bool applyRootMotion = false;
-    // If set, called after every step that produced root motion instead of moving the object; the owner may
+    // If set, called after every step of a state with root motion instead of moving the object; the owner may
     // call ApplyBuiltinRootMotion() or use deltaPosition() as it sees fit.
     std::function<void(Animator&)> onAnimatorMove;
     // World-space root movement of the last step.
     const glm::vec3& deltaPosition() const { return _deltaPosition; }
     void ApplyBuiltinRootMotion();
 
-    // Behaviours are told when a layer enters or leaves the named state. The animator owns them.
+    // Behaviours are told when a layer enters or leaves the named state (on any layer). The animator owns them.
     template <class B, class... A>
     B* AddStateBehaviour(std::string_view state, A&&... args) {
         auto owned = std::make_unique<B>(std::forward<A>(args)...);

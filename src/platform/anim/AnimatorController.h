@@ -53,7 +53,9 @@ struct AnimatorTransition {
     std::vector<AnimatorCondition> conditions;
     std::optional<float> exitTime;  // normalised time of the source state before which it may not fire
     float duration = 0.1f;          // cross-fade, seconds
-    bool canTransitionToSelf = false;  // only for "Any State" transitions
+    // Only for "Any State" transitions; suits triggers, as a bool that stays true would restart the state on
+    // every step.
+    bool canTransitionToSelf = false;
 };
 
 struct AnimatorLayer {
@@ -67,7 +69,15 @@ struct AnimatorLayer {
 };
 
 // A state machine description: parameters, and per layer the states and the transitions between them.
-// Read from a JSON controller file (data/animators/*.json); many animators share one controller.
+// Read from a JSON controller file (data/animators/*.json); many animators share one controller:
+//   { "name": ..., "parameters": [ { "name", "type": "bool|float|int|trigger", "default" } ],
+//     "layers": [ { "name", "weight", "defaultState" (else the first state),
+//       "states": [ { "name", "clip" | "blend": { "parameter", "children": [ { "clip", "threshold" } ] },
+//                     "length" (s, 1), "loop" (true), "speed" (1), "speedParameter" } ],
+//       "transitions": [ { "from" (a state or "Any State"), "to", "exitTime", "duration" (s, 0.1),
+//                          "canTransitionToSelf", "conditions": [ { "parameter", "mode", "threshold" } ] } ] } ] }
+// Condition modes: If and IfNot for bools (If for triggers), Greater and Less for numbers, Equals and
+// NotEqual for ints; a transition needs a condition or an exit time.
 class AnimatorController {
 public:
     static constexpr std::string_view AnyState = "Any State";
