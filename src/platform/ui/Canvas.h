@@ -32,6 +32,9 @@ public:
     // A child UI object with a RectTransform (centred, 100 x 100).
     static RectTransform* CreateElement(Scene& scene, std::string name, Transform* parent);
 
+    // Sizes the canvas's own rectangle to the window (the UI system does it every frame).
+    void FitToScreen();
+
     void Awake() override;
 };
 

@@ -12,11 +12,15 @@ class Graphic : public Component {
 public:
     Color color{1};
     bool raycastTarget = true;
+    // Set by the control that targets this graphic (pressed, disabled); multiplies the colour.
+    Color tint{1};
 
     RectTransform* rectTransform() const;
     // Colour alpha times every canvas group above.
     float EffectiveAlpha() const;
     void SetAlpha(float alpha) { color.a = alpha; }
+    // What is drawn: colour times tint, alpha times every canvas group above.
+    Color DrawColor() const;
 
     // Adds the graphic's quads to the frame's UI draw list.
     virtual void Draw(UiDrawList& list) const = 0;

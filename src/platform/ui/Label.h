@@ -8,11 +8,16 @@ namespace hopline::platform {
 
 class FontAsset;
 class FontMaterial;
+struct TextBlock;
+struct TextSettings;
 
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
+// Where an alignment puts things across (0 left, 0.5 centre, 1 right) and up (0 bottom, 0.5 middle, 1 top).
+glm::vec2 AlignmentFractions(TextAlignment alignment);
+
 // A text in the UI: rich-text colour tags, a font family and a look (font material preset), wrapping in
-// its rectangle and optional shrinking to fit.
+// its rectangle and optional shrinking to fit. Glyphs the font lacks come from its fall-backs.
 class Label : public Graphic {
 public:
     std::shared_ptr<FontAsset> font;             // none: the Latin family
@@ -33,10 +38,14 @@ public:
     float preferredHeight() const;
     // The size actually used after auto-sizing.
     float EffectiveFontSize() const;
+    // The text set at `size` in the label's rectangle (wrapped to its width when wrapping is on).
+    TextBlock Layout(float size) const;
 
     void Draw(UiDrawList& list) const override;
 
 private:
+    TextSettings Settings(float size, bool wrap) const;
+
     std::string _text;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "platform/scene/Component.h"
 #include "platform/ui/Rect.h"
@@ -42,6 +43,8 @@ public:
     Rect canvasRect() const;
     glm::vec2 CanvasToLocal(glm::vec2 canvasPoint) const;
     glm::vec2 LocalToCanvas(glm::vec2 localPoint) const;
+    // From the object's own space to canvas units (z dropped), for mapping many points at once.
+    glm::mat4 LocalToCanvasMatrix() const;
     // Whether a canvas point lies in the rectangle (false while the element is scaled to nothing).
     bool ContainsCanvasPoint(glm::vec2 canvasPoint) const;
 

@@ -28,6 +28,8 @@ public:
     void LateUpdate() override;
 
 private:
+    RectTransform* Viewport() const;
+    bool PointerInside() const;
     float ScrollRange() const;
     void SetContentOffset(float offset);
     float ContentOffset() const;

@@ -25,6 +25,12 @@ public:
 
     // The tint the target graphic is drawn with now.
     Color CurrentTint() const;
+    // targetGraphic, or the graphic on this object.
+    Graphic* Target() const;
+
+    // Hands the tint to the target graphic once the frame's input and updates are done.
+    void LateUpdate() override;
+    void OnDisable() override;
 
 private:
     bool _pressed = false;

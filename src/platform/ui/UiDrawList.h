@@ -13,6 +13,8 @@ namespace hopline::platform {
 class Texture;
 
 // One textured, tinted quad of the UI in canvas units (corners counter-clockwise from bottom-left).
+// The drawn colour is `color` times the texture's texel (straight alpha, blended source-over); without a
+// texture it is `color` alone.
 struct UiQuad {
     std::array<glm::vec2, 4> corners;
     glm::vec4 uv{0, 0, 1, 1};  // u0, v0 (bottom-left), u1, v1
@@ -21,7 +23,16 @@ struct UiQuad {
     std::optional<Rect> clip;          // canvas-space scissor
 };
 
+// The corners of a rectangle of an element's own space, mapped to canvas units, in UiQuad order.
+std::array<glm::vec2, 4> QuadCorners(const Rect& local, const glm::mat4& toCanvas);
+
 // What the UI draws in a frame, in order (later quads on top). Graphics fill it; the renderer draws it.
+//
+// For the renderer: UiSystem::BuildDrawList() lays the canvases out and fills the list once per frame. Canvas
+// units run from the window's bottom-left corner, y up; a unit is `pixelsPerUnit` window pixels, so
+// `canvasSize` * `pixelsPerUnit` is the window. Texture coordinates are the Texture's own: v = 0 is its
+// bottom row. A texture's version() rises when its pixels change (new glyphs) and it must then be uploaded
+// again.
 class UiDrawList {
 public:
     void Add(UiQuad quad);
@@ -30,6 +41,9 @@ public:
     void PopClip();
     const std::vector<UiQuad>& quads() const { return _quads; }
     void Clear();
+
+    glm::vec2 canvasSize{1080, 1920};
+    float pixelsPerUnit = 1;
 
 private:
     std::vector<UiQuad> _quads;
