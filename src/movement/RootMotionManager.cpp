@@ -41,7 +41,7 @@ void RootMotionManager::StartRootMotion() {
     control->SetAnimTrigger("Motion");
     // The body stops running and ignores further contacts until the climb ends.
     control->isGamePlaying = false;
-    StartCoroutine(CheckCollision());
+    _watch = StartCoroutine(CheckCollision());
 }
 
 platform::Task RootMotionManager::CheckCollision() {
@@ -50,10 +50,10 @@ platform::Task RootMotionManager::CheckCollision() {
     EndMotion();
 }
 
-// The racer's capsule placed where the model stands now (in the course plane, where the body moves), tested
-// against everything but the ignore-raycast layer.
+// The racer's capsule placed where the body would stand under the model now (in the course plane, where the
+// body moves), tested against everything but the ignore-raycast layer.
 bool RootMotionManager::ModelReachedMarker() const {
-    glm::vec3 centre = transform()->position();
+    glm::vec3 centre = transform()->position() + controlOffset;
     centre.z = control->transform()->position().z;
     if (!coll) return false;
     const auto overlaps = RacerProbes::Overlapping(centre, *coll);
@@ -61,7 +61,9 @@ bool RootMotionManager::ModelReachedMarker() const {
                        [](platform::Collider* c) { return c && c->gameObject()->CompareTag("RootMotion"); });
 }
 
+// Whoever ends the climb, the watch for its end marker is over.
 void RootMotionManager::EndMotion() {
+    StopCoroutine(_watch);
     platform::Log::Info("EndMotion");
     control->SetAnimTrigger("Motion");
 }

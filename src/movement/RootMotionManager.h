@@ -37,6 +37,8 @@ private:
     // The end-marker watch: looks every frame for a "RootMotion" volume where the model now stands.
     platform::Task CheckCollision();
     bool ModelReachedMarker() const;
+
+    platform::Coroutine _watch;
 };
 
 }  // namespace hopline
