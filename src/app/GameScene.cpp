@@ -1,10 +1,37 @@
 #include "app/GameScene.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/Options.h"
+#include "core/RaceScene.h"
+#include "core/RaceStarter.h"
 #include "platform/scene/Scene.h"
 
 namespace hopline {
+namespace {
 
-void BuildGameScene(platform::Scene&, const Options&) {}
+// The game's data lies in data/ under the working directory unless HOPLINE_DATA names another folder.
+std::filesystem::path DataFolder() {
+    if (const char* data = std::getenv("HOPLINE_DATA")) return data;
+    return "data";
+}
+
+}  // namespace
+
+void BuildGameScene(platform::Scene& scene, const Options& options) {
+    RaceSceneSettings settings;
+    settings.dataFolder = DataFolder();
+    if (options.racers) settings.racerCount = std::max(settings.racerCount, *options.racers);
+    settings.drawnFigures = !options.headless || options.screenshot.has_value();
+    BuildRaceScene(scene, settings);
+
+    // Until the menus exist the game opens straight into a race.
+    auto* starter = scene.CreateGameObject("Race Starter")->AddComponent<RaceStarter>();
+    starter->mapIndex = options.map;
+    starter->racerCount = options.racers;
+    if (options.mode == RequestedMode::BattleRoyale) starter->mode = GameMode::battleRoyale;
+    if (options.mode == RequestedMode::FixedLap) starter->mode = GameMode::fixedLap;
+}
 
 }  // namespace hopline

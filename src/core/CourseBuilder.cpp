@@ -1,5 +1,7 @@
 #include "core/CourseBuilder.h"
 
+#include <algorithm>
+
 #include "ai/TriggerInfo.h"
 #include "core/CourseDefinition.h"
 #include "core/CourseLooks.h"
@@ -20,6 +22,8 @@ namespace Layers = platform::Layers;
 
 // Trigger elements are drawn as a pad this high on the floor of their volume.
 constexpr float kPadHeight = 0.25f;
+// The turf on top of walkable ground.
+constexpr float kTurfDepth = 0.4f;
 
 GameObject* Child(platform::Scene& scene, GameObject* parent, const std::string& name, const glm::vec3& position) {
     GameObject* object = scene.CreateGameObject(name, parent->transform());
@@ -50,12 +54,26 @@ void DrawPad(platform::Scene& scene, GameObject* volume, const CourseBox& box,
     Draw(pad, platform::Mesh::Box({box.size.x, kPadHeight, box.size.z}), std::move(material));
 }
 
+// A walkable block shows a layer of turf on its top and rock on its sides; a wall is rock all over.
+void DrawBlock(platform::Scene& scene, GameObject* block, const CourseGeometry& g) {
+    const glm::vec3 size = g.box.size;
+    const float turf = g.look == SurfaceLook::Ground ? std::min(kTurfDepth, size.y) : 0.0f;
+    if (turf > 0) {
+        GameObject* top = scene.CreateGameObject("Top", block->transform());
+        top->transform()->SetLocalPosition({0, size.y / 2 - turf / 2, 0});
+        Draw(top, platform::Mesh::Box({size.x, turf, size.z}), CourseLooks::Surface(SurfaceLook::Ground));
+    }
+    if (size.y - turf <= 0) return;
+    GameObject* body = scene.CreateGameObject("Body", block->transform());
+    body->transform()->SetLocalPosition({0, -turf / 2, 0});
+    Draw(body, platform::Mesh::Box({size.x, size.y - turf, size.z}), CourseLooks::Surface(SurfaceLook::Side));
+}
+
 void BuildGeometry(platform::Scene& scene, GameObject* root, const CourseDefinition& course) {
     GameObject* holder = Child(scene, root, "Geometry", root->transform()->position());
     for (std::size_t i = 0; i < course.geometry.size(); ++i) {
         const CourseGeometry& g = course.geometry[i];
-        GameObject* block = Volume(scene, holder, "Ground " + std::to_string(i), g.box, false, Layers::Ground);
-        Draw(block, platform::Mesh::Box(g.box.size), CourseLooks::Surface(g.look));
+        DrawBlock(scene, Volume(scene, holder, "Ground " + std::to_string(i), g.box, false, Layers::Ground), g);
     }
 }
 

@@ -1,0 +1,108 @@
+#include "core/RaceScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/CourseLoader.h"
+#include "core/GameManager.h"
+#include "movement/Controller.h"
+#include "movement/RacerFactory.h"
+#include "movement/RacerTuning.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FigureBuilder.h"
+#include "platform/render/FigureDesign.h"
+#include "platform/render/GradientBackground.h"
+#include "platform/render/Light.h"
+#include "platform/scene/Scene.h"
+#include "presentation/BasicRoutineHandler.h"
+#include "presentation/CameraFollower.h"
+#include "progression/RemoteConfigController.h"
+
+namespace hopline {
+namespace {
+
+using platform::GameObject;
+
+// The camera looks slightly down on the course plane from in front of it.
+constexpr glm::vec3 kCameraEuler{8, 0, 0};
+constexpr float kCameraFieldOfView = 50;
+// A clear sky behind the course, deep blue above and pale at the horizon.
+constexpr glm::vec4 kSkyHigh{0.33f, 0.58f, 0.92f, 1};
+constexpr glm::vec4 kSkyLow{0.78f, 0.9f, 0.98f, 1};
+// The sun shines from above the camera's left shoulder, so racers throw their shadows onto the course.
+constexpr glm::vec3 kSunEuler{50, 30, 0};
+
+RacerModelBuilder FigureModels() {
+    return [](platform::Scene& scene, platform::Transform* parent, int characterIndex,
+              std::shared_ptr<platform::Material> body,
+              std::shared_ptr<const platform::AnimatorController> controller) {
+        const auto& designs = platform::FigureDesign::Standard();
+        const auto& design = designs[static_cast<std::size_t>(characterIndex) % designs.size()];
+        return platform::FigureBuilder::Build(scene, parent, design, std::move(body), std::move(controller));
+    };
+}
+
+std::vector<Controller*> BuildRacers(platform::Scene& scene, const RaceSceneSettings& settings,
+                                     const glm::vec3& start) {
+    RacerSetup setup;
+    setup.tuning = RacerTuning::Load(settings.dataFolder / "racer.json");
+    setup.animator = RacerFactory::LoadAnimator(settings.dataFolder / "animators" / "racer.json");
+    setup.position = start;
+    if (settings.drawnFigures) {
+        setup.buildModel = FigureModels();
+        setup.characterCount = static_cast<int>(platform::FigureDesign::Standard().size());
+    }
+    std::vector<Controller*> racers;
+    for (int i = 0; i < std::max(settings.racerCount, 1); ++i) {
+        setup.index = i;
+        setup.aiDriver = i > 0;
+        // The player's racer carries the nickname; the opponents are named when a race is searched for.
+        setup.name = i == 0 ? GameManager::GetPlayerName() : "Racer " + std::to_string(i + 1);
+        racers.push_back(RacerFactory::Create(scene, setup));
+    }
+    return racers;
+}
+
+CameraFollower* BuildCamera(platform::Scene& scene, Controller* player) {
+    GameObject* object = scene.CreateGameObject("Main Camera");
+    object->SetTag("MainCamera");
+    object->transform()->SetEulerAngles(kCameraEuler);
+    auto* camera = object->AddComponent<platform::Camera>();
+    camera->fieldOfView = kCameraFieldOfView;
+    platform::GradientBackground::Attach(*camera, platform::GradientBackground::CreateMaterial(
+                                                      kSkyHigh, kSkyHigh, kSkyLow, kSkyLow));
+    auto* follower = object->AddComponent<CameraFollower>();
+    follower->player = player;
+    return follower;
+}
+
+platform::Light* BuildSun(platform::Scene& scene) {
+    GameObject* object = scene.CreateGameObject("Sun");
+    object->transform()->SetEulerAngles(kSunEuler);
+    return object->AddComponent<platform::Light>();
+}
+
+}  // namespace
+
+RaceScene BuildRaceScene(platform::Scene& scene, const RaceSceneSettings& settings) {
+    if (!platform::PhysicsWorld::Of(&scene)) scene.AddSystem<platform::PhysicsWorld>(&scene);
+    scene.CreateGameObject("Routines")->AddComponent<BasicRoutineHandler>();
+    scene.CreateGameObject("Remote Config")->AddComponent<RemoteConfigController>();
+
+    RaceScene race;
+    GameObject* managers = scene.CreateGameObject("Game Manager");
+    // Built inactive, so the race manager wakes with its courses and racers in place.
+    managers->SetActive(false);
+    race.game = managers->AddComponent<GameManager>();
+    race.game->levels = CourseLoader::LoadFolder(settings.dataFolder / "courses");
+    const glm::vec3 start = race.game->levels.empty() ? glm::vec3(0) : race.game->levels.front()->startPosition;
+    race.racers = BuildRacers(scene, settings, start);
+    race.game->players = race.racers;
+    race.camera = BuildCamera(scene, race.racers.front());
+    race.game->lightSource = BuildSun(scene);
+    managers->SetActive(true);
+    return race;
+}
+
+}  // namespace hopline

@@ -1,0 +1,40 @@
+#include "core/RaceStarter.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+
+namespace hopline {
+
+void RaceStarter::Start() { StartCoroutine(StartAfterFirstFrame()); }
+
+// The racers dress themselves at the end of their first frame; the race is set up over them after that.
+platform::Task RaceStarter::StartAfterFirstFrame() {
+    co_await platform::NextFrame();
+    StartRace();
+}
+
+void RaceStarter::StartRace() {
+    GameManager* game = GameManager::Instance;
+    if (!game) return;
+    game->LoadingFinished();
+    game->isBonusMode = false;
+    game->isTournamentGame = false;
+    game->isRecordMode = false;
+    game->gameMode = mode.value_or(game->defaultGameMode);
+    const int courses = std::max(static_cast<int>(game->levels.size()), 1);
+    if (mapIndex)
+        game->currentMapIndex = *mapIndex % courses;
+    else
+        game->ChooseMapID();
+    const int defaultCount = game->gameMode == GameMode::fixedLap
+                                 ? 4
+                                 : game->GetPlayerCountOnBattleRoyale(game->currentMapIndex + 1);
+    game->activePlayerCount = std::clamp(racerCount.value_or(defaultCount), 1,
+                                         std::max(static_cast<int>(game->players.size()), 1));
+    game->lapCount = 3;
+    game->SetPlayerRanksForStart();
+    game->StartGame(game->currentMapIndex, true);
+}
+
+}  // namespace hopline
