@@ -1,5 +1,6 @@
 #include "platform/render/OffscreenDisplay.h"
 
+#include <GL/glew.h>
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
@@ -75,6 +76,11 @@ Display::Created OffscreenDisplay::Create(const DisplayOptions& options) {
     self->_height = options.height;
     Input::SetScreenSize(options.width, options.height);
     return {std::move(self), {}};
+}
+
+float OffscreenDisplay::Present() {
+    glFinish();
+    return 1.0f / 60.0f;
 }
 
 OffscreenDisplay::~OffscreenDisplay() {

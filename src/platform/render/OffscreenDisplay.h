@@ -15,7 +15,8 @@ public:
     int width() const override { return _width; }
     int height() const override { return _height; }
     bool PollEvents() override { return true; }
-    float Present() override { return 1.0f / 60.0f; }
+    // Waits until the frame is drawn (nothing shows it), so frame times measure the drawing itself.
+    float Present() override;
     std::string rendererName() const override { return _rendererName; }
 
 private:

@@ -1,0 +1,110 @@
+#include "platform/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "platform/render/Display.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TestScenes.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/Scene.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
+
+namespace hopline::platform {
+namespace {
+
+int DistinctColours(const RgbaImage& image) {
+    std::set<std::uint32_t> seen;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4 * 7)
+        seen.insert(image.pixels[i] | image.pixels[i + 1] << 8 | image.pixels[i + 2] << 16);
+    return static_cast<int>(seen.size());
+}
+
+TEST(Renderer, HeadlessRunsTheSceneAndDrawsNothing) {
+    auto created = Display::Create({.kind = DisplayKind::Headless, .width = 320, .height = 200});
+    ASSERT_TRUE(created.display);
+    EXPECT_FALSE(created.display->hasGL());
+    Scene scene;
+    auto& renderer = scene.AddSystem<Renderer>(scene, *created.display);
+    ASSERT_TRUE(BuildTestScene(scene, "figures"));
+    scene.RunFrames(3);
+    EXPECT_EQ(renderer.framesDrawn(), 0);
+    EXPECT_TRUE(renderer.ReadFrame().pixels.empty());
+    EXPECT_FALSE(WritePng(renderer.ReadFrame(), "unused.png").empty());
+}
+
+TEST(Renderer, UnknownTestSceneIsAWarning) {
+    Scene scene;
+    test::LogCapture log;
+    EXPECT_FALSE(BuildTestScene(scene, "nowhere"));
+    EXPECT_EQ(log.Count({"nowhere"}), 1);
+}
+
+class OffscreenRenderer : public testing::Test {
+protected:
+    void SetUp() override {
+        auto created = Display::Create({.kind = DisplayKind::Offscreen, .width = 135, .height = 240});
+        if (!created.display) GTEST_SKIP() << created.error;  // the real GL path needs EGL
+        display = std::move(created.display);
+        Random::InitState(3);
+        renderer = &scene.AddSystem<Renderer>(scene, *display);
+    }
+    std::unique_ptr<Display> display;  // outlives the scene, which lets go of GL first
+    Scene scene;
+    Renderer* renderer = nullptr;
+};
+
+TEST_F(OffscreenRenderer, FiguresFrameIsFullOfColourAndOpaque) {
+    ASSERT_TRUE(BuildTestScene(scene, "figures"));
+    scene.RunFrames(2);
+    const RgbaImage frame = renderer->ReadFrame();
+    ASSERT_EQ(frame.width, 135);
+    ASSERT_EQ(frame.height, 240);
+    EXPECT_GT(DistinctColours(frame), 200);
+    for (std::size_t i = 3; i < frame.pixels.size(); i += 4) ASSERT_EQ(frame.pixels[i], 255);
+
+    test::TempDirectory dir;
+    const auto file = (dir / "frame.png").string();
+    EXPECT_EQ(WritePng(frame, file), "");
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+TEST_F(OffscreenRenderer, ShadowsDarkenTheGroundOnlyWhileSwitchedOn) {
+    GameObject* eye = scene.CreateGameObject("Camera");
+    eye->transform()->SetPosition({0, 4, -8});
+    eye->transform()->LookAt({0, 0, 0});
+    eye->AddComponent<Camera>();
+    GameObject* sun = scene.CreateGameObject("Sun");
+    sun->transform()->SetEulerAngles({90, 0, 0});  // straight down
+    auto* light = sun->AddComponent<Light>();
+    light->shadows = true;
+    auto grey = Material::Create(ShaderKind::Lit, Color(0.8f, 0.8f, 0.8f, 1));
+    scene.CreateGameObject("Ground")->AddComponent<MeshRenderer>(Mesh::Box({10, 0.2f, 10}), grey);
+    GameObject* block = scene.CreateGameObject("Block");
+    block->transform()->SetPosition({0, 2, 0});
+    block->AddComponent<MeshRenderer>(Mesh::Box({2, 0.2f, 2}), grey);
+
+    // The ground right under the block, seen just in front of it.
+    auto groundBrightness = [&] {
+        scene.RunFrames(1);
+        const RgbaImage frame = renderer->ReadFrame();
+        const glm::vec3 at = Camera::main()->WorldToScreenPoint({0, 0.1f, -0.5f}, {frame.width, frame.height});
+        const std::size_t i = (static_cast<std::size_t>(frame.height - 1 - static_cast<int>(at.y)) * frame.width +
+                               static_cast<int>(at.x)) * 4;
+        return frame.pixels[i] + frame.pixels[i + 1] + frame.pixels[i + 2];
+    };
+    const int shaded = groundBrightness();
+    light->shadows = false;
+    const int open = groundBrightness();
+    EXPECT_LT(shaded, open * 0.85);
+}
+
+}  // namespace
+}  // namespace hopline::platform
