@@ -73,6 +73,7 @@ private:
     std::unique_ptr<btCollisionObject> _object;  // static colliders and triggers have their own
     glm::vec3 _shapeScale{0};
     std::uint64_t _syncedStamp = 0;
+    int _layer = 0;  // the object's layer when it went into the engine
 };
 
 }  // namespace hopline::platform

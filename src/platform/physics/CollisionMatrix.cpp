@@ -16,6 +16,7 @@ CollisionMatrix::CollisionMatrix() {
 
 void CollisionMatrix::SetIgnore(int layer1, int layer2, bool ignore) {
     if (!Valid(layer1) || !Valid(layer2)) return;
+    ++_revision;
     if (ignore) {
         _rows[layer1] &= ~(1u << layer2);
         _rows[layer2] &= ~(1u << layer1);

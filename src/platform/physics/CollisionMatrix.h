@@ -12,9 +12,12 @@ public:
 
     void SetIgnore(int layer1, int layer2, bool ignore);
     bool Collides(int layer1, int layer2) const;
+    // Rises with every change, so a world can tell that its pairs need sorting out again.
+    std::uint64_t revision() const { return _revision; }
 
 private:
     std::array<std::uint32_t, 32> _rows;
+    std::uint64_t _revision = 0;
 };
 
 }  // namespace hopline::platform

@@ -3,8 +3,8 @@
 
 namespace hopline::platform {
 
-// Bullet's dispatcher with the game's rules for which pairs are tested and pushed apart: the layer matrix
-// is asked again on every step, so a layer changed at run time takes effect at once.
+// Bullet's dispatcher with the game's rules for which pairs are tested and pushed apart, asked on every
+// step, so a pair that stopped meeting is not tested even before the broadphase lets it go.
 class ContactDispatcher : public btCollisionDispatcher {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;

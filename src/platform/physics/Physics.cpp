@@ -165,6 +165,7 @@ void Physics::Simulate(float deltaTime) {
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { g_settings.matrix.SetIgnore(a, b, ignore); }
 bool Physics::GetIgnoreLayerCollision(int a, int b) { return !g_settings.matrix.Collides(a, b); }
+const CollisionMatrix& Physics::collisionMatrix() { return g_settings.matrix; }
 bool Physics::queriesHitTriggers() { return g_settings.queriesHitTriggers; }
 void Physics::SetQueriesHitTriggers(bool hit) { g_settings.queriesHitTriggers = hit; }
 

@@ -10,6 +10,7 @@
 namespace hopline::platform {
 
 class Collider;
+class CollisionMatrix;
 
 // The physics settings and queries of the current scene's world (the PhysicsWorld system of
 // Scene::Current()). Without a world the queries find nothing and Simulate does nothing.
@@ -36,6 +37,7 @@ public:
     // trigger call-backs. By default every pair of layers collides except Racer with Racer.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
+    static const CollisionMatrix& collisionMatrix();
 
     // Whether queries with QueryTriggerInteraction::UseGlobal report triggers; true by default.
     static bool queriesHitTriggers();

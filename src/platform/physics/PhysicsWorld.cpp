@@ -8,6 +8,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/ContactDispatcher.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/Physics.h"
@@ -33,14 +34,13 @@ Rigidbody* CompoundBody(const btCollisionObject* object) {
     return object->getUserIndex() == kBodyObject ? static_cast<Rigidbody*>(object->getUserPointer()) : nullptr;
 }
 
-// Pairs the broadphase keeps: the rules that do not change while both objects stay in the world.
-// The layer matrix is asked later, on every step (ContactDispatcher), so that it may change at any time.
+// The pairs the broadphase keeps (the engine's swept tests for fast bodies ask it too).
 class PairFilter : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
         auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
         auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
-        return a && b && PhysicsWorld::Structural(a, b);
+        return a && b && PhysicsWorld::MayMeet(a, b);
     }
 };
 
@@ -62,6 +62,10 @@ btVector3 Inertia(float mass, const btVector3& size) {
     return btVector3(y2 + z2, x2 + z2, x2 + y2) * (mass / 12.0f);
 }
 
+bool IsIdentity(const btTransform& pose) {
+    return pose.getOrigin().length2() < 1e-12f && std::abs(pose.getRotation().getW()) > 1 - 1e-6f;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Scene*)
@@ -70,7 +74,8 @@ PhysicsWorld::PhysicsWorld(Scene*)
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _pairFilter(std::make_unique<PairFilter>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      _contacts(std::make_unique<ContactTracker>()) {
+      _contacts(std::make_unique<ContactTracker>()),
+      _matrixRevision(Physics::collisionMatrix().revision()) {
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_pairFilter.get());
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _configuration.get());
@@ -114,7 +119,10 @@ PhysicsWorld& PhysicsWorld::Ensure(Scene* scene) {
 Collider* PhysicsWorld::ColliderAt(const btCollisionObject* object, int childIndex) {
     if (Collider* own = OwnCollider(object)) return own;
     Rigidbody* body = CompoundBody(object);
-    if (!body || childIndex < 0 || childIndex >= static_cast<int>(body->_solidColliders.size())) return nullptr;
+    if (!body) return nullptr;
+    if (body->_body->getCollisionShape() != body->_compound.get())
+        return body->_solidColliders.size() == 1 ? body->_solidColliders.front() : nullptr;
+    if (childIndex < 0 || childIndex >= static_cast<int>(body->_solidColliders.size())) return nullptr;
     return body->_solidColliders[childIndex];
 }
 
@@ -123,7 +131,7 @@ Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* object) {
     return CompoundBody(object);
 }
 
-bool PhysicsWorld::Structural(const btCollisionObject* a, const btCollisionObject* b) {
+bool PhysicsWorld::MayMeet(const btCollisionObject* a, const btCollisionObject* b) {
     Rigidbody* bodyA = BodyOf(a);
     Rigidbody* bodyB = BodyOf(b);
     if (bodyA == bodyB) return false;  // two static objects, or two parts of one body
@@ -133,22 +141,16 @@ bool PhysicsWorld::Structural(const btCollisionObject* a, const btCollisionObjec
         return false;
     Collider* ownA = OwnCollider(a);
     Collider* ownB = OwnCollider(b);
-    if ((ownA && ownA->isTrigger()) || (ownB && ownB->isTrigger())) return true;
+    const bool trigger = (ownA && ownA->isTrigger()) || (ownB && ownB->isTrigger());
     // Two solids: something has to be able to move in answer.
-    return (bodyA && !bodyA->isKinematic()) || (bodyB && !bodyB->isKinematic());
+    if (!trigger && !(bodyA && !bodyA->isKinematic()) && !(bodyB && !bodyB->isKinematic())) return false;
+    const int layerA = ownA ? ownA->_layer : compoundA->_layer;
+    const int layerB = ownB ? ownB->_layer : compoundB->_layer;
+    return Physics::collisionMatrix().Collides(layerA, layerB);
 }
 
 bool PhysicsWorld::LayersMeet(const Collider* a, const Collider* b) {
     return !Physics::GetIgnoreLayerCollision(a->gameObject()->layer(), b->gameObject()->layer());
-}
-
-bool PhysicsWorld::MayMeet(const btCollisionObject* a, const btCollisionObject* b) {
-    if (!Structural(a, b)) return false;
-    auto layer = [](const btCollisionObject* object) {
-        if (Collider* own = OwnCollider(object)) return own->gameObject()->layer();
-        return CompoundBody(object)->gameObject()->layer();
-    };
-    return !Physics::GetIgnoreLayerCollision(layer(a), layer(b));
 }
 
 // ---- bodies ----
@@ -228,8 +230,12 @@ void PhysicsWorld::RebuildBody(Rigidbody* body) {
         friction = std::min(friction, collider->friction());
         bounciness = std::max(bounciness, collider->bounciness());
     }
-    engineBody->setCollisionShape(compound.get());
     body->_compound = std::move(compound);
+    // A lone shape centred on the body is used as it is: the engine's sweep against tunnelling (continuous
+    // detection) works on single convex shapes only.
+    const bool lone = body->_solidColliders.size() == 1 && IsIdentity(body->_compound->getChildTransform(0));
+    engineBody->setCollisionShape(lone ? body->_solidColliders.front()->_shape.get() : body->_compound.get());
+    body->_layer = body->gameObject()->layer();
 
     // Mass spread over the bounds of every shape the body carries.
     btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
@@ -324,6 +330,7 @@ void PhysicsWorld::Bind(Collider* collider) {
         collider->_shapeScale = scale;
     }
     collider->_syncedStamp = collider->transform()->worldChangeStamp();
+    collider->_layer = collider->gameObject()->layer();
     Rigidbody* body = collider->_body;
     if (body && !collider->_isTrigger) {
         body->_solidColliders.push_back(collider);
@@ -428,6 +435,7 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
 
 void PhysicsWorld::Step(float deltaTime) {
     if (!(deltaTime > 0)) return;
+    RefreshLayers();
     SyncTransforms();
     ApplyPushes(deltaTime);
     _world->stepSimulation(deltaTime, 0, deltaTime);
@@ -441,6 +449,20 @@ void PhysicsWorld::SyncTransforms() {
     for (Rigidbody* body : _bodies) SyncBody(body);
     for (std::size_t i = 0; i < _colliders.size(); ++i) SyncCollider(_colliders[i]);
     _syncedStamp = Transform::lastChangeStamp();
+}
+
+void PhysicsWorld::RefreshLayers() {
+    const bool matrixChanged = Physics::collisionMatrix().revision() != _matrixRevision;
+    _matrixRevision = Physics::collisionMatrix().revision();
+    for (Rigidbody* body : _bodies)
+        if (matrixChanged || body->gameObject()->layer() != body->_layer) RebuildBody(body);
+    for (std::size_t i = 0; i < _colliders.size(); ++i) {
+        Collider* collider = _colliders[i];
+        const bool moved = collider->gameObject()->layer() != collider->_layer;
+        // Static geometry meets bodies only, and those went back in above when the matrix changed.
+        if (collider->_object && (moved || (matrixChanged && collider->_body))) RebindCollider(collider);
+        else if (moved) collider->_layer = collider->gameObject()->layer();
+    }
 }
 
 void PhysicsWorld::SyncBody(Rigidbody* body) {
@@ -470,6 +492,10 @@ void PhysicsWorld::SyncCollider(Collider* collider) {
     Rigidbody* body = collider->_body;
     if (!body || collider->gameObject() == body->gameObject()) return;
     // A solid part on a child object that game code moved against its body.
+    if (body->_body->getCollisionShape() != body->_compound.get()) {
+        RebuildBody(body);
+        return;
+    }
     const auto at = std::find(body->_solidColliders.begin(), body->_solidColliders.end(), collider);
     const int index = static_cast<int>(at - body->_solidColliders.begin());
     body->_compound->updateChildTransform(index, BodyPose(*body).inverse() * ColliderPose(*collider));

@@ -53,11 +53,8 @@ public:
     static Collider* ColliderAt(const btCollisionObject* object, int childIndex);
     // The body an engine object moves with, or null for static geometry.
     static Rigidbody* BodyOf(const btCollisionObject* object);
-    // The rules for a pair that hold as long as both stay in the world: not two static objects or two parts
-    // of one body, and two solids only when one of them is a dynamic body.
-    static bool Structural(const btCollisionObject* a, const btCollisionObject* b);
-    // Whether two engine objects may meet at all: not parts of one body, not two static or two
-    // kinematic solids, and not two solid objects on layers that ignore each other.
+    // Whether two engine objects may meet at all: not two static objects or two parts of one body, two
+    // solids only when one of them is a dynamic body, and never on layers that ignore each other.
     static bool MayMeet(const btCollisionObject* a, const btCollisionObject* b);
     // The layer rule alone, for two colliders.
     static bool LayersMeet(const Collider* a, const Collider* b);
@@ -86,6 +83,8 @@ private:
     void SyncBody(Rigidbody* body);
     void SyncCollider(Collider* collider);
     void PlaceOwnObject(Collider* collider);
+    // Objects whose layer or layer matrix changed go back into the engine, which sorts out their pairs.
+    void RefreshLayers();
     void ApplyPushes(float deltaTime);
     void WriteBack();
 
@@ -101,6 +100,7 @@ private:
     std::vector<Collider*> _colliders;
     std::vector<CharacterJoint*> _joints;
     std::uint64_t _syncedStamp = ~std::uint64_t{0};
+    std::uint64_t _matrixRevision = 0;
     bool _jointsDirty = false;
 };
 

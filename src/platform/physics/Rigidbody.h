@@ -104,6 +104,7 @@ private:
     std::vector<Collider*> _solidColliders;    // the compound's children, in child order
     std::vector<Collider*> _triggerColliders;  // triggers riding along with the body
     std::uint64_t _syncedStamp = 0;
+    int _layer = 0;  // the object's layer when it went into the engine
     PendingPush _push;
     std::optional<glm::vec3> _movePosition;
     std::optional<glm::quat> _moveRotation;

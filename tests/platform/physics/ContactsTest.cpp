@@ -120,5 +120,79 @@ TEST_F(ContactsTest, SolidContactReportsEnterWithPointsAndExitWhenItEnds) {
     EXPECT_EQ(log, (Log{"ground collision-exit racer", "racer collision-exit ground"}));
 }
 
+TEST_F(ContactsTest, LayerChangedAtRunTimeTakesEffectOnTheNextStep) {
+    GameObject* a = Racer("a", {0, 0, 0}, Layers::Racer);
+    GameObject* b = Racer("b", {1.5f, 0, 0}, Layers::Racer);
+    for (GameObject* o : {a, b}) o->GetComponent<Rigidbody>()->SetUseGravity(false);
+    Listen(a);
+    a->GetComponent<Rigidbody>()->SetVelocity({5, 0, 0});
+    Steps(10);  // already overlapping as racers
+    a->SetLayer(Layers::Default);
+    Steps(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a collision-enter b"), 1);
+}
+
+TEST_F(ContactsTest, TriggerCarriedByABodyMeetsARacer) {
+    // A rope segment: a dynamic body whose only collider is a trigger, hanging from nothing here.
+    GameObject* segment = scene.CreateGameObject("segment");
+    segment->transform()->SetPosition({3, 0, 0});
+    segment->AddComponent<CapsuleCollider>()->SetIsTrigger(true);
+    auto* segmentBody = segment->AddComponent<Rigidbody>();
+    segmentBody->SetUseGravity(false);
+    GameObject* racer = Racer("racer", {0, 0, 0}, Layers::Racer);
+    auto* body = racer->GetComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({5, 0, 0});
+    Listen(racer);
+    Steps(30);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "racer trigger-enter segment"), 1);
+    EXPECT_EQ(segmentBody->velocity(), glm::vec3(0));  // it pushed nothing
+    // The trigger follows its body.
+    segmentBody->SetVelocity({0, 20, 0});
+    Steps(10);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "racer trigger-exit segment"), 1);
+}
+
+TEST_F(ContactsTest, ChildCollidersJoinTheirParentsBodyAndReportThemselves) {
+    GameObject* ground = Box("ground", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject* cart = scene.CreateGameObject("cart");
+    cart->transform()->SetPosition({0, 2, 0});
+    auto* body = cart->AddComponent<Rigidbody>();
+    body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    GameObject* wheel = scene.CreateGameObject("wheel", cart->transform());
+    wheel->transform()->SetLocalPosition({0, -0.5f, 0});
+    wheel->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+    Listen(cart);
+    Listen(ground);
+
+    Steps(100);
+
+    EXPECT_EQ(wheel->GetComponent<BoxCollider>()->attachedRigidbody(), body);
+    EXPECT_NEAR(cart->transform()->position().y, 1, 0.02f);  // the wheel stands on the ground
+    EXPECT_NEAR(wheel->transform()->position().y, 0.5f, 0.02f);
+    // The body's object hears of its child's contact; the ground is told the wheel touched it.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "cart collision-enter ground"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "ground collision-enter wheel"), 1);
+}
+
+TEST_F(ContactsTest, ContinuousDetectionStopsAFastBodyAtAThinWall) {
+    auto run = [this](CollisionDetectionMode mode) {
+        GameObject* wall = Box("wall", {5, 0, 0}, {0.1f, 4, 4});
+        GameObject* racer = Racer("racer", {0, 0, 0});
+        auto* body = racer->GetComponent<Rigidbody>();
+        body->SetUseGravity(false);
+        body->SetCollisionDetectionMode(mode);
+        body->SetVelocity({150, 0, 0});  // three units a step
+        Steps(10);
+        const float x = racer->transform()->position().x;
+        scene.Destroy(wall);
+        scene.Destroy(racer);
+        Steps(1);
+        return x;
+    };
+    EXPECT_GT(run(CollisionDetectionMode::Discrete), 5);
+    EXPECT_LT(run(CollisionDetectionMode::Continuous), 5);
+}
+
 }  // namespace
 }  // namespace hopline::platform::testing

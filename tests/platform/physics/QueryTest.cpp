@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PhysicsScene.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/SphereCollider.h"
@@ -68,6 +70,76 @@ TEST_F(QueryTest, RaycastSeesBodiesAndTheirScaledColliders) {
     ball->transform()->SetLocalScale({4, 4, 4});
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 1, 0}, hit));
     EXPECT_NEAR(hit.distance, 3, 1e-3f);
+}
+
+TEST_F(QueryTest, BoxCastWithAFlatBoxFindsAWallAheadWithinItsLength) {
+    GameObject* wall = Box("wall", {3, 1, 0}, {1, 4, 4}, Layers::Ground);
+    const glm::vec3 segment(0, 0.4f * 2, 0);  // the wall probe of a racer of height 2
+    struct Case {
+        glm::vec3 halfExtents;
+        float length;
+        bool hits;
+    };
+    const Case cases[] = {
+        {segment, 3, true},
+        {segment, 2, false},  // the wall is beyond the length
+        {glm::vec3(0), 3, true},  // a point sweeps like a ray
+        {{0.5f, 0.5f, 0.5f}, 2.1f, true},  // a real box reaches the wall half a unit sooner
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        RaycastHit hit;
+        const bool found = Physics::BoxCast({0, 0, 0}, c.halfExtents, {1, 0, 0}, hit, glm::quat(1, 0, 0, 0),
+                                            c.length, LayerMask::Of(Layers::Ground));
+        ASSERT_EQ(found, c.hits);
+        if (!found) continue;
+        EXPECT_EQ(hit.gameObject(), wall);
+        EXPECT_NEAR(hit.distance, 2.5f - c.halfExtents.x, 2e-3f);
+        EXPECT_NEAR(hit.point.x, 2.5f, 2e-3f);
+        EXPECT_NEAR(hit.normal.x, -1, 1e-3f);
+    }
+    // The mask leaves the wall out.
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::BoxCast({0, 0, 0}, segment, {1, 0, 0}, hit, glm::quat(1, 0, 0, 0), 3,
+                                  LayerMask::Of(Layers::Default)));
+}
+
+TEST_F(QueryTest, BoxCastTurnsTheBoxByItsOrientation) {
+    Box("lintel", {3, 1.5f, 0}, {1, 1, 4});  // spans y 1..2
+    const glm::vec3 standing(0, 1.2f, 0);
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::BoxCast({0, 0, 0}, standing, {1, 0, 0}, hit, glm::quat(1, 0, 0, 0), 5));
+    // Laid along z by a quarter turn about x, the segment passes under it.
+    const glm::quat quarter = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+    EXPECT_FALSE(Physics::BoxCast({0, 0, 0}, standing, {1, 0, 0}, hit, quarter, 5));
+}
+
+TEST_F(QueryTest, OverlapCapsuleFindsTaggedVolumesAndLeavesLayerTwoOutWhenAsked) {
+    GameObject* ground = Box("ground", {0, -0.5f, 0}, {10, 1, 10}, Layers::Ground);
+    GameObject* marker = Box("marker", {0, 1, 0}, {1, 1, 1}, Layers::Default, true);
+    marker->SetTag("RootMotion");
+    Box("hidden", {0, 1, 0}, {2, 2, 2}, Layers::IgnoreRaycast, true);
+    GameObject* other = Racer("other", {0.5f, 1, 0});
+    other->GetComponent<Rigidbody>()->SetIsKinematic(true);
+    Box("far", {5, 1, 0}, {1, 1, 1});
+
+    const auto found = Physics::OverlapCapsule({0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f,
+                                               LayerMask::Except(Layers::IgnoreRaycast));
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0]->gameObject(), other);  // moving bodies before static geometry
+    std::vector<GameObject*> statics{found[1]->gameObject(), found[2]->gameObject()};
+    EXPECT_TRUE(std::count(statics.begin(), statics.end(), ground) == 1);
+    EXPECT_TRUE(std::count(statics.begin(), statics.end(), marker) == 1);
+    const bool tagged = std::any_of(found.begin(), found.end(),
+                                    [](Collider* c) { return c->gameObject()->CompareTag("RootMotion"); });
+    EXPECT_TRUE(tagged);
+
+    EXPECT_EQ(Physics::OverlapCapsule({0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f).size(), 4u);  // all layers
+    EXPECT_EQ(Physics::OverlapCapsule({0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f, LayerMask::AllLayers,
+                                      QueryTriggerInteraction::Ignore)
+                  .size(),
+              2u);
+    EXPECT_TRUE(Physics::OverlapCapsule({20, 0.5f, 0}, {20, 1.5f, 0}, 0.5f).empty());
 }
 
 }  // namespace
