@@ -184,6 +184,20 @@ void MultiLanguageControl::SetLanguageOverride(std::optional<Languages> language
     Settings().languageOverride = language;
 }
 
+bool MultiLanguageControl::SetLanguageFromCommandLine(const std::optional<std::string>& code) {
+    if (!code) {
+        SetLanguageOverride(std::nullopt);
+        return false;
+    }
+    const std::optional<Languages> language = ParseLanguageCode(*code);
+    if (!language)
+        Log::Warning("Unknown language \"{}\" for --language (EN, TR, RU, ZH, KO, JA, PT, DE, FR, ES, IT); the "
+                     "system's language is used",
+                     *code);
+    SetLanguageOverride(language);
+    return language.has_value();
+}
+
 void MultiLanguageControl::SetLangTextsPath(std::filesystem::path path) { Settings().langTextsPath = std::move(path); }
 
 Languages MultiLanguageControl::StartLanguage() {

@@ -63,6 +63,9 @@ public:
 
     // The language asked for on the command line, played instead of the system's for the whole run.
     static void SetLanguageOverride(std::optional<Languages> language);
+    // The --language option as typed ("ko", "PT"): sets the override, or with a warning leaves the system's
+    // language in force when the code is not one of the game's. Answers whether a language was set.
+    static bool SetLanguageFromCommandLine(const std::optional<std::string>& code);
     // Where the LangTexts file is read from; data/LangTexts.xml under the working directory until set.
     static void SetLangTextsPath(std::filesystem::path path);
 

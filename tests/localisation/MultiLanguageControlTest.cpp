@@ -156,6 +156,29 @@ TEST_F(LocalisationTest, TheCommandLineLanguageWinsOverTheSystem) {
     EXPECT_EQ(MultiLanguageControl::CurrentLanguage(), Languages::KO);
 }
 
+TEST_F(LocalisationTest, TheLanguageOptionIsReadAsTypedAndAnUnknownOneIsReported) {
+    struct Case {
+        std::optional<std::string> option;
+        bool taken;
+        Languages language;
+    };
+    const Case cases[] = {{"ko", true, Languages::KO},
+                          {"PT", true, Languages::PT},
+                          {"xx", false, Languages::DE},
+                          {std::nullopt, false, Languages::DE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option.value_or("(none)"));
+        environment = {{"LANG", "de_DE.UTF-8"}};
+        NewScene();
+        test::LogCapture log;
+        EXPECT_EQ(MultiLanguageControl::SetLanguageFromCommandLine(c.option), c.taken);
+        MakeControl();
+        Frame();
+        EXPECT_EQ(MultiLanguageControl::CurrentLanguage(), c.language);
+        EXPECT_EQ(log.Count({"Unknown language", "xx"}), c.option == "xx" ? 1 : 0);
+    }
+}
+
 TEST_F(LocalisationTest, ANewFamilyKeepsEachLabelsLookAndSkipsLabelsAlreadyInIt) {
     environment = {{"LANG", "ja_JP.UTF-8"}};
     NewScene();
