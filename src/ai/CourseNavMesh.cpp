@@ -1,6 +1,9 @@
 #include "ai/CourseNavMesh.h"
 
+#include "ai/NavMeshManager.h"
 #include "core/CourseDefinition.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Transform.h"
 
 namespace hopline {
@@ -32,6 +35,16 @@ platform::NavMeshGeometry CourseNavMesh::Geometry(const CourseDefinition& course
 
 platform::Result<std::shared_ptr<platform::NavMesh>> CourseNavMesh::Build(const CourseDefinition& course) {
     return platform::NavMesh::Build(Geometry(course), Settings());
+}
+
+NavMeshManager* CourseNavMesh::AddTo(platform::GameObject& courseRoot, const CourseDefinition& course) {
+    auto* manager = courseRoot.AddComponent<NavMeshManager>();
+    platform::Result<std::shared_ptr<platform::NavMesh>> mesh = Build(course);
+    if (mesh)
+        manager->agent.SetNavMesh(*mesh);
+    else
+        platform::Log::Warning("navigation mesh of course '" + course.name + "' not built: " + mesh.Error());
+    return manager;
 }
 
 }  // namespace hopline

@@ -1,0 +1,89 @@
+#include "ai/PlayerBot.h"
+
+#include <algorithm>
+#include <glm/vec2.hpp>
+
+#include "ai/AIPlayerNew.h"
+#include "ai/TriggerInfo.h"
+#include "movement/Controller.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+#include "progression/Values.h"
+
+namespace hopline {
+namespace {
+
+using platform::Time;
+
+// A swing bar is passed again and again while the racer swings on it; one release per this many seconds.
+constexpr float kSwingRearmSeconds = 10.0f;
+
+}  // namespace
+
+void PlayerBot::Start() { _player = GetComponent<Controller>(); }
+
+void PlayerBot::OnTriggerEnter(platform::Collider* other) {
+    platform::GameObject* volume = other ? other->gameObject() : nullptr;
+    if (!volume || volume->layer() != AIPlayerNew::kTriggerLayer) return;
+    _lastVolume = volume;
+    _climbing = false;
+    _doubleJump = false;
+    const TriggerInfo* info = volume->GetComponent<TriggerInfo>();
+    if (!info) {
+        _armed = true;
+        return;
+    }
+    Read(*info);
+}
+
+// A good player never falls for a trap nor takes a detour, and always makes the double jump it is shown.
+void PlayerBot::Read(const TriggerInfo& info) {
+    if (info.isSwing) {
+        const auto it = _swingEntries.find(&info);
+        if (it == _swingEntries.end() || Time::time() - it->second > kSwingRearmSeconds) _armed = true;
+        _swingEntries[&info] = Time::time();
+        return;
+    }
+    _armed = !info.isTrap && (!info.isOptional || info.isDoubleJump);
+    _climbing = info.isClimbingUp;
+    _doubleJump = _armed && info.isDoubleJump;
+}
+
+void PlayerBot::OnTriggerExit(platform::Collider* other) {
+    platform::GameObject* volume = other ? other->gameObject() : nullptr;
+    if (!volume || _lastVolume.Get() != volume) return;
+    if (_climbing) _armed = false;
+    _climbing = false;
+}
+
+void PlayerBot::Update() {
+    if (!_player || !_player->IsPlayerAlive()) return;
+    const float now = Time::time();
+    if (_secondTapAt >= 0 && now >= _secondTapAt) {
+        _secondTapAt = -1;
+        Tap();
+    }
+    if (!_armed || !_player->CanJump()) return;
+    if (_climbing) {
+        if (now - _lastTapAt >= climbTapPause) Tap();
+        return;
+    }
+    Tap();
+    _armed = false;
+    if (_doubleJump) _secondTapAt = now + doubleJumpPause;
+}
+
+// The tap reaches the racer through the input layer on the next frame, as a person's would.
+void PlayerBot::Tap() {
+    TapScreen();
+    _lastTapAt = Time::time();
+}
+
+void PlayerBot::TapScreen() {
+    const glm::vec2 screen = platform::Input::screenSize();
+    platform::Input::InjectPress({screen.x / 2, std::max(screen.y / 2, Values::BannerHeight + 1)});
+}
+
+}  // namespace hopline

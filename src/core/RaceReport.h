@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "core/RaceResult.h"
+
+namespace hopline {
+
+// How a headless race's result is printed: readable lines, or one JSON object on one line.
+class RaceReport {
+public:
+    // `number` counts the races of the run from 1.
+    static std::string Text(const RaceResult& race, int number);
+    // Keys: mode, map, seed, lapCount, racers (name, isPlayer, rank, laps, finished, finishTime, eliminatedOnLap,
+    // hardness), simulatedSeconds, frames, wallSeconds.
+    static std::string Json(const RaceResult& race);
+};
+
+}  // namespace hopline

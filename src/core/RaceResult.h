@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/GameMode.h"
+
+namespace hopline {
+
+// How one racer's race ended.
+struct RacerResult {
+    std::string name;
+    bool isPlayer = false;
+    int rank = 0;
+    int laps = 0;
+    bool finished = false;
+    // Seconds from the go signal to the racer's last line crossing; none when it did not finish.
+    std::optional<float> finishTime;
+    // The lap of the race on which the racer dropped out of a battle royale.
+    std::optional<int> eliminatedOnLap;
+    // Computer racers only.
+    std::optional<int> hardness;
+};
+
+// One complete race as the headless runner saw it, racer 0 first.
+struct RaceResult {
+    GameMode mode = GameMode::battleRoyale;
+    int map = 0;
+    std::uint64_t seed = 0;
+    int lapCount = 0;
+    std::vector<RacerResult> racers;
+    double simulatedSeconds = 0;
+    std::int64_t frames = 0;
+    double wallSeconds = 0;
+    // True when a racer was still out when the time limit ran out.
+    bool timedOut = false;
+    // A hash of every racer's position and state after each second from the go signal: equal traces mean
+    // equal races.
+    std::vector<std::uint64_t> trace;
+};
+
+}  // namespace hopline

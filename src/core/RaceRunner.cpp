@@ -1,0 +1,241 @@
+#include "core/RaceRunner.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "ai/AILevels.h"
+#include "ai/AIPlayerNew.h"
+#include "ai/PlayerBot.h"
+#include "core/GameManager.h"
+#include "core/RaceManagerServices.h"
+#include "movement/Controller.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+
+namespace hopline {
+namespace {
+
+// The countdown takes 3.5 s; a race that has not started well after it never will.
+constexpr float kStartLimitSeconds = 60.0f;
+// Once every racer's place is decided, the player's finish sequence (a win dances 2.5 s) gets this long.
+constexpr float kAnnounceLimitSeconds = 10.0f;
+
+std::int64_t FramesFor(float seconds) { return static_cast<std::int64_t>(std::ceil(seconds / RaceRunner::FrameSeconds)); }
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+    // FNV-1a over the value's eight bytes.
+    for (int i = 0; i < 8; ++i) {
+        hash ^= (value >> (8 * i)) & 0xFF;
+        hash *= 0x100000001B3ull;
+    }
+    return hash;
+}
+
+}  // namespace
+
+platform::Result<RaceResult> RaceRunner::Run(const RaceRequest& request, const SceneAssembly& assemble) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    platform::Random::InitState(request.seed);
+    platform::Input::Reset();
+    platform::Scene scene;
+    assemble(scene);
+    RaceRunner runner(request, scene);
+    std::optional<std::string> error = runner.Load();
+    if (!error) error = runner.StartRace();
+    if (!error) error = runner.WaitForGo();
+    if (error) return platform::Failure{*error};
+    runner.Race();
+    RaceResult result = runner.Collect();
+    result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return result;
+}
+
+void RaceRunner::Frame() {
+    if (_goFrame && _nextTap < _request.taps.size() && _request.taps[_nextTap] == _frames + 1 - *_goFrame) {
+        PlayerBot::TapScreen();
+        ++_nextTap;
+    }
+    _scene.RunFrame(FrameSeconds);
+    ++_frames;
+    if (!_goFrame) return;
+    const float sinceGo = static_cast<float>((_frames - *_goFrame) * static_cast<double>(FrameSeconds));
+    if (sinceGo >= static_cast<float>(_trace.size() + 1)) _trace.push_back(TraceHash());
+}
+
+// The scene's own loading panel may finish loading; without one the runner waits the panel's time and does it.
+std::optional<std::string> RaceRunner::Load() {
+    bool loaded = false;
+    Frame();
+    _game = GameManager::Instance.Get();
+    if (!_game) return "the scene has no race manager";
+    if (_game->levels.empty()) return "the scene has no course";
+    GameManager::LoadingFinishedEvent.Subscribe([&loaded] { loaded = true; });
+    Controller::LapFinishedEvent.Subscribe([this](Controller* racer) { OnLap(racer); });
+    GameManager::GameFinishedEvent.Subscribe([this](GameMode, int) { _announced = true; });
+    GameManager::GameStartedEvent.Subscribe([this](Level*) {
+        _goFrame = _frames + 1;
+        _goTime = platform::Time::time();
+    });
+    for (std::int64_t i = 1; i < FramesFor(LoadingSeconds) && !loaded; ++i) Frame();
+    if (!loaded) _game->LoadingFinished();
+    if (_request.aiLevel) AILevels::Instance().SetCurrentAILevel(*_request.aiLevel);
+    if (_request.playerBot && !_game->players.empty())
+        _game->players.front()->gameObject()->AddComponent<PlayerBot>();
+    return std::nullopt;
+}
+
+std::optional<std::string> RaceRunner::StartRace() {
+    if (_request.IsCustom()) return StartCustomRace();
+    bool searched = false;
+    platform::EventToken token = GameManager::StartSearchingEvent.Subscribe([&searched] { searched = true; });
+    _game->StartSearching();
+    GameManager::StartSearchingEvent.Unsubscribe(token);
+    // The matchmaking screen starts a normal race when its search has played; without screens it starts now.
+    // A bonus race starts itself.
+    if (searched && !RaceManagerServices::panels) _game->StartGame(0, false);
+    return std::nullopt;
+}
+
+std::optional<std::string> RaceRunner::StartCustomRace() {
+    GameManager& game = *_game;
+    game.isBonusMode = false;
+    game.isTournamentGame = false;
+    game.isRecordMode = false;
+    game.SetPlayerRanksForStart();
+    game.gameMode = _request.mode.value_or(game.defaultGameMode);
+    if (_request.map) {
+        game.currentMapIndex = *_request.map;
+    } else {
+        game.ChooseMapID();
+    }
+    const int courses = static_cast<int>(game.levels.size());
+    if (game.currentMapIndex < 0 || game.currentMapIndex >= courses)
+        return "map " + std::to_string(game.currentMapIndex) + " is not among the " + std::to_string(courses) +
+               " courses";
+    const int racers = _request.racers.value_or(game.gameMode == GameMode::fixedLap
+                                                    ? 4
+                                                    : game.GetPlayerCountOnBattleRoyale(game.currentMapIndex + 1));
+    if (racers < 1 || racers > static_cast<int>(game.players.size()))
+        return std::to_string(racers) + " racers asked for; the scene has " + std::to_string(game.players.size());
+    game.activePlayerCount = racers;
+    game.lapCount = 3;
+    GameManager::StartSearchingEvent.Invoke();
+    game.StartGame(game.currentMapIndex, true);
+    return std::nullopt;
+}
+
+std::optional<std::string> RaceRunner::WaitForGo() {
+    for (std::int64_t i = 0; i < FramesFor(kStartLimitSeconds) && !_goFrame; ++i) Frame();
+    if (!_goFrame) return "the race did not start";
+    _laps.clear();
+    for (int i = 0; i < _game->activePlayerCount && i < static_cast<int>(_game->players.size()); ++i)
+        _laps[_game->players[i]] = 0;
+    return std::nullopt;
+}
+
+int RaceRunner::LapsOfRace() const {
+    return _game->gameMode == GameMode::battleRoyale ? std::max(_game->activePlayerCount - 1, 1) : _game->lapCount;
+}
+
+bool RaceRunner::Decided() const {
+    return static_cast<int>(_game->GetFinishedPlayers().size()) >= _game->activePlayerCount;
+}
+
+void RaceRunner::Race() {
+    const std::int64_t limit = *_goFrame + FramesFor(SecondsPerLapLimit * static_cast<float>(LapsOfRace()));
+    while (!Decided() && _frames < limit) Frame();
+    _timedOut = !Decided();
+    const std::int64_t announceLimit = _frames + FramesFor(kAnnounceLimitSeconds);
+    while (!_timedOut && !_announced && _frames < announceLimit) Frame();
+}
+
+// Runs after the race manager has handled the lap: whoever it has just put on the finished list is either out
+// (eliminated) or over the line.
+void RaceRunner::OnLap(Controller* racer) {
+    if (!_goFrame) return;
+    const int lap = ++_laps[racer];
+    const float now = platform::Time::time() - _goTime;
+    const std::vector<Controller*>& finished = _game->GetFinishedPlayers();
+    for (; _seenFinished < finished.size(); ++_seenFinished) {
+        Controller* done = finished[_seenFinished];
+        _outcomes[done] = Outcome{!done->IsPlayerAlive(), lap, now};
+    }
+}
+
+// Winners and finishers first in their order, then the racers still out by laps and live rank, then (in a
+// battle royale) the eliminated, the last one out first.
+std::vector<Controller*> RaceRunner::Standing() const {
+    std::vector<Controller*> arrived;
+    std::vector<Controller*> eliminated;
+    for (Controller* racer : _game->GetFinishedPlayers()) {
+        const auto it = _outcomes.find(racer);
+        const bool out = it != _outcomes.end() && it->second.eliminated;
+        (out ? eliminated : arrived).push_back(racer);
+    }
+    std::vector<Controller*> still;
+    for (const auto& [racer, laps] : _laps)
+        if (std::find(arrived.begin(), arrived.end(), racer) == arrived.end() &&
+            std::find(eliminated.begin(), eliminated.end(), racer) == eliminated.end())
+            still.push_back(racer);
+    std::stable_sort(still.begin(), still.end(), [this](Controller* a, Controller* b) {
+        const int lapsA = _laps.at(a);
+        const int lapsB = _laps.at(b);
+        if (lapsA != lapsB) return lapsA > lapsB;
+        if (a->GetPlayerRank() != b->GetPlayerRank()) return a->GetPlayerRank() < b->GetPlayerRank();
+        return a->playerID < b->playerID;
+    });
+    std::vector<Controller*> standing = arrived;
+    standing.insert(standing.end(), still.begin(), still.end());
+    standing.insert(standing.end(), eliminated.rbegin(), eliminated.rend());
+    return standing;
+}
+
+RaceResult RaceRunner::Collect() const {
+    RaceResult result;
+    result.mode = _game->gameMode;
+    result.map = _game->currentMapIndex;
+    result.seed = _request.seed;
+    result.lapCount = _game->lapCount;
+    result.frames = _frames;
+    result.simulatedSeconds = static_cast<double>(_frames) * FrameSeconds;
+    result.timedOut = _timedOut;
+    result.trace = _trace;
+    const std::vector<Controller*> standing = Standing();
+    for (int i = 0; i < _game->activePlayerCount && i < static_cast<int>(_game->players.size()); ++i) {
+        Controller* racer = _game->players[i];
+        RacerResult r;
+        r.name = racer->GetPlayerName();
+        r.isPlayer = !racer->isAIPlayer;
+        r.rank = static_cast<int>(std::find(standing.begin(), standing.end(), racer) - standing.begin()) + 1;
+        r.laps = _laps.count(racer) ? _laps.at(racer) : 0;
+        if (const auto it = _outcomes.find(racer); it != _outcomes.end()) {
+            r.finished = !it->second.eliminated;
+            if (it->second.eliminated)
+                r.eliminatedOnLap = it->second.lap;
+            else
+                r.finishTime = it->second.time;
+        }
+        if (auto* ai = racer->GetComponent<AIPlayerNew>()) r.hardness = static_cast<int>(ai->GetHardnessLevel());
+        result.racers.push_back(std::move(r));
+    }
+    return result;
+}
+
+std::uint64_t RaceRunner::TraceHash() const {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (Controller* racer : _game->players) {
+        const glm::vec3 p = racer->transform()->position();
+        for (float v : {p.x, p.y, p.z}) hash = Mix(hash, std::bit_cast<std::uint32_t>(v));
+        hash = Mix(hash, static_cast<std::uint64_t>(racer->GetState()));
+        hash = Mix(hash, static_cast<std::uint64_t>(racer->GetLapCount()));
+        hash = Mix(hash, racer->IsPlayerAlive() ? 1u : 0u);
+    }
+    return hash;
+}
+
+}  // namespace hopline

@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/GameMode.h"
+#include "core/RaceResult.h"
+#include "platform/data/Result.h"
+
+namespace hopline::platform {
+class Scene;
+}
+
+namespace hopline {
+
+class Controller;
+class GameManager;
+
+// What one headless race is asked to be. Without a mode, a map and a racer count the race takes the road of
+// a press on Play: the remote values and the player's stored progress decide it.
+struct RaceRequest {
+    std::uint64_t seed = 0;
+    std::optional<GameMode> mode;
+    std::optional<int> map;
+    std::optional<int> racers;
+    // The AI level the computer racers' hardness is drawn around.
+    std::optional<int> aiLevel;
+    // The player's racer is driven by a bot that taps as a good player would.
+    bool playerBot = false;
+    // The frames after the go signal (the first is 1) on which the player taps.
+    std::vector<std::int64_t> taps;
+
+    bool IsCustom() const { return mode || map || racers; }
+};
+
+// Builds the game into an empty scene: managers, courses, racers.
+using SceneAssembly = std::function<void(platform::Scene&)>;
+
+// Runs one complete race in a fresh scene on fixed 1/60 s frames, as fast as the machine allows, and reports how
+// it ended. The same request and seed give the same race. A race that cannot end (a racer stuck) stops after a
+// time limit with that racer not finished.
+class RaceRunner {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60.0f;
+    // The loading panel's time before the game is ready, when the scene has none to call LoadingFinished.
+    static constexpr float LoadingSeconds = 3.0f;
+    // Time allowed from the go signal, per lap the race lasts.
+    static constexpr float SecondsPerLapLimit = 150.0f;
+
+    static platform::Result<RaceResult> Run(const RaceRequest& request, const SceneAssembly& assemble);
+
+private:
+    struct Outcome {
+        bool eliminated = false;
+        int lap = 0;
+        float time = 0;
+    };
+
+    RaceRunner(const RaceRequest& request, platform::Scene& scene) : _request(request), _scene(scene) {}
+
+    std::optional<std::string> Load();
+    std::optional<std::string> StartRace();
+    std::optional<std::string> StartCustomRace();
+    std::optional<std::string> WaitForGo();
+    void Race();
+    void Frame();
+    void OnLap(Controller* racer);
+    bool Decided() const;
+    int LapsOfRace() const;
+    std::vector<Controller*> Standing() const;
+    RaceResult Collect() const;
+    std::uint64_t TraceHash() const;
+
+    const RaceRequest& _request;
+    platform::Scene& _scene;
+    GameManager* _game = nullptr;
+    std::int64_t _frames = 0;
+    std::optional<std::int64_t> _goFrame;
+    float _goTime = 0;
+    bool _announced = false;
+    bool _timedOut = false;
+    std::size_t _nextTap = 0;
+    std::size_t _seenFinished = 0;
+    std::map<Controller*, int> _laps;
+    std::map<Controller*, Outcome> _outcomes;
+    std::vector<std::uint64_t> _trace;
+};
+
+}  // namespace hopline
