@@ -184,3 +184,25 @@ TEST_F(RacerControllerTest, RunPlaysFasterWithTheSpeedMultiplier) {
     anim->Step(0.1f);
     EXPECT_NEAR(anim->GetCurrentAnimatorStateInfo(0).normalizedTime, normal * 1.5f, 1e-5f);
 }
+
+TEST_F(RacerControllerTest, TriggersSetTogetherAtAResetLeaveNoneBehind) {
+    anim->SetBool("OnGround", true);
+    anim->Play("Run");
+    Settle();
+    // A reset before the countdown: the reset trigger, then the course plays Idle directly.
+    anim->SetTrigger("Finish");
+    anim->Play("Idle");
+    Settle();
+    anim->SetTrigger("Start");
+    Settle();
+    Settle();
+    EXPECT_EQ(Current(), "Run") << "no reset trigger is left over to pull the racer back to Idle";
+
+    // A winner's finish: the reset trigger and the dance trigger in one frame end in the dance.
+    anim->SetTrigger("Finish");
+    anim->SetFloat("DanceType", 2);
+    anim->SetTrigger("Dance");
+    Settle();
+    Settle();
+    EXPECT_EQ(Current(), "Dance Tree");
+}
