@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FigureBuilder.h"
 #include "platform/render/FigureDesign.h"
+#include "platform/render/FontMaterial.h"
 #include "platform/render/GradientBackground.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -57,12 +58,12 @@ void BuildCourse(Scene& scene) {
     auto platform = Material::Create(ShaderKind::Lit, Color32(240, 140, 60), "Platform");
     auto platformTop = Material::Create(ShaderKind::Lit, Color32(255, 226, 120), "PlatformTop");
     AddBox(scene, "Ground", {0, -2.5f, 0}, {16, 5, 3.2f}, ground, groundTop);
-    AddBox(scene, "HighPlatform", {2.2f, 2.35f, 0}, {3.4f, 0.6f, 2.4f}, platform, platformTop);
-    AddBox(scene, "LowPlatform", {-3.3f, 1.6f, 0}, {2.4f, 0.6f, 2.4f}, platform, platformTop);
+    AddBox(scene, "HighPlatform", {2.7f, 2.35f, 0}, {3.4f, 0.6f, 2.4f}, platform, platformTop);
+    AddBox(scene, "LowPlatform", {-3.1f, 1.6f, 0}, {2.4f, 0.6f, 2.4f}, platform, platformTop);
 
     auto post = Material::Create(ShaderKind::Lit, Color32(250, 250, 250), "Post");
     post->mainTexture = Texture::Stripes(Color32(250, 250, 250), Color32(230, 60, 70), 4, "PostStripes");
-    for (float x : {0.55f, 3.85f}) {
+    for (float x : {1.2f, 4.2f}) {
         GameObject* pole = scene.CreateGameObject("Pole");
         pole->transform()->SetPosition({x, 1.0f, 0.9f});
         pole->AddComponent<MeshRenderer>(Mesh::Cylinder(0.09f, 2.0f), post);
@@ -70,7 +71,7 @@ void BuildCourse(Scene& scene) {
     auto coin = Material::Create(ShaderKind::Lit, Color32(255, 200, 40), "Coin");
     for (int i = 0; i < 4; ++i) {
         GameObject* c = scene.CreateGameObject("Coin");
-        c->transform()->SetPosition({-2.35f + i * 0.55f, 3.3f + 0.5f * std::sin(0.9f + i * 0.6f), 0});
+        c->transform()->SetPosition({-0.75f + i * 0.5f, 4.0f + 0.45f * std::sin(0.6f + i * 0.7f), 0});
         c->transform()->SetEulerAngles({90, 0, 0});
         c->AddComponent<MeshRenderer>(Mesh::Cylinder(0.17f, 0.06f, 20), coin);
     }
@@ -106,6 +107,7 @@ void AddFigure(Scene& scene, const FigureDesign& design, const Racer& racer,
     auto* text = label->AddComponent<WorldText>();
     text->SetText(design.name);
     text->height = 0.34f;
+    text->fontMaterial = FontMaterial::Create(FontLook::BlackOutline);
 }
 
 void AddConfetti(Scene& scene, glm::vec3 at) {
@@ -153,11 +155,11 @@ void BuildFiguresScene(Scene& scene) {
     const std::array<Racer, 4> racers = {{
         {"Idle", 0.2f, {-1.35f, 0, 0}, 180, Texture::Stripes(Color32(240, 70, 70), Color(1), 3, "RedStripes")},
         {"Jump", 0.0f, {-1.35f, 3.0f, 0}, 90, Texture::Dots(Color32(255, 205, 60), Color32(230, 90, 40), 4, "SunDots")},
-        {"Run", 0.3f, {1.75f, 0, 0}, 90, Texture::Halves(Color32(60, 200, 140), Color32(40, 120, 220), "SeaHalves")},
-        {"Dance", 0.35f, {2.35f, 2.77f, 0}, 180, Texture::Solid(Color32(170, 90, 220), "Violet")},
+        {"Run", 0.3f, {0.2f, 0, 0}, 90, Texture::Halves(Color32(60, 200, 140), Color32(40, 120, 220), "SeaHalves")},
+        {"Dance", 0.35f, {2.3f, 2.77f, 0}, 180, Texture::Solid(Color32(170, 90, 220), "Violet")},
     }};
     for (std::size_t i = 0; i < racers.size(); ++i) AddFigure(scene, designs[i], racers[i], controller);
-    AddConfetti(scene, {2.35f, 2.8f, 0.6f});
+    AddConfetti(scene, {2.3f, 2.8f, 0.6f});
 }
 
 }  // namespace hopline::platform

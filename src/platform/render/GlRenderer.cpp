@@ -3,15 +3,24 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/Camera.h"
+#include "platform/render/FontAsset.h"
+#include "platform/render/FontMaterial.h"
 #include "platform/render/GlShaderSources.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RichText.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/Texture.h"
+#include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/UiSystem.h"
 
 namespace hopline::platform {
 namespace {
@@ -84,12 +93,19 @@ void GlRenderer::Draw(Scene& scene, int width, int height, bool toWindow) {
         DrawParticles(scene, view);
         glDepthMask(GL_TRUE);
         glDisable(GL_CULL_FACE);
+        // Names and ranks stay readable in front of whatever stands between them and the camera.
+        glDisable(GL_DEPTH_TEST);
+        DrawWorldText(scene, view, *camera, height);
     } else {
         _target.Begin(width, height);
         glClearColor(clear.r, clear.g, clear.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawUi(scene, width, height);
+    glDisable(GL_BLEND);
     _target.Resolve();
     if (toWindow) _target.BlitToWindow();
 }
@@ -196,6 +212,83 @@ void GlRenderer::DrawParticles(Scene& scene, const View& view) {
     }
     _sprites->Flush();
     _spriteShader.Set("uRound", 0);
+}
+
+void GlRenderer::SwitchSpriteTexture(const std::shared_ptr<Texture>& texture) {
+    if (texture != _spriteTexture) FlushSprites();
+    _spriteTexture = texture;
+}
+
+void GlRenderer::FlushSprites() {
+    if (_sprites->empty()) return;
+    _textures.Get(_spriteTexture);
+    _sprites->Flush();
+}
+
+void GlRenderer::DrawWorldText(Scene& scene, const View& view, const Camera& camera, int height) {
+    _spriteShader.Use();
+    _spriteShader.Set("uViewProjection", view.viewProjection);
+    _spriteShader.Set("uTexture", MainTextureUnit);
+    std::vector<GlyphQuad> quads;
+    for (const WorldText* label : scene.FindObjectsOfType<WorldText>()) {
+        if (!label->enabled() || label->text.empty()) continue;
+        const glm::vec3 at = label->transform()->position();
+        const float depth = glm::dot(at - view.position, view.forward);
+        if (depth <= camera.nearClipPlane) continue;
+        const std::shared_ptr<FontAsset> font = label->font ? label->font : FontAsset::Latin();
+        if (!font) continue;
+        TextSettings settings;
+        settings.font = font.get();
+        settings.size = label->height;
+        const TextBlock block = LayoutText(ParseRichText(label->text), settings);
+        // The glyphs are drawn at about the size they take on screen, so they stay sharp near and far.
+        const float viewHeight = camera.orthographic ? 2 * camera.orthographicSize
+                                                     : 2 * depth * std::tan(glm::radians(camera.fieldOfView) / 2);
+        quads.clear();
+        BuildGlyphQuads(block, settings, label->fontMaterial.get(), height / viewHeight, label->color, quads);
+        const glm::vec2 origin(-block.width / 2, block.height / 2);
+        for (const GlyphQuad& q : quads) {
+            auto corner = [&](float x, float y) { return at + view.right * (origin.x + x) + view.up * (origin.y + y); };
+            SwitchSpriteTexture(q.texture);
+            _sprites->AddQuad({corner(q.rect.min.x, q.rect.min.y), corner(q.rect.max.x, q.rect.min.y),
+                               corner(q.rect.max.x, q.rect.max.y), corner(q.rect.min.x, q.rect.max.y)},
+                              q.uv, q.color);
+        }
+    }
+    FlushSprites();
+}
+
+void GlRenderer::DrawUi(Scene& scene, int width, int height) {
+    auto* ui = scene.GetSystem<UiSystem>();
+    if (!ui) return;
+    const UiDrawList& list = ui->BuildDrawList();
+    if (list.quads().empty()) return;
+    const float scale = list.pixelsPerUnit;
+    _spriteShader.Use();
+    _spriteShader.Set("uViewProjection", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height)));
+    _spriteShader.Set("uTexture", MainTextureUnit);
+    std::optional<Rect> clip;
+    auto applyClip = [&](const std::optional<Rect>& next) {
+        if (next == clip) return;
+        FlushSprites();
+        clip = next;
+        if (!clip) {
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
+        const glm::ivec2 low = glm::floor(clip->min * scale);
+        const glm::ivec2 high = glm::ceil(clip->max * scale);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+    };
+    for (const UiQuad& q : list.quads()) {
+        applyClip(q.clip);
+        SwitchSpriteTexture(q.texture ? q.texture : Texture::White());
+        auto corner = [&](int i) { return glm::vec3(q.corners[i] * scale, 0); };
+        _sprites->AddQuad({corner(0), corner(1), corner(2), corner(3)}, q.uv, q.color);
+    }
+    FlushSprites();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace hopline::platform

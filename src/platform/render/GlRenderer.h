@@ -18,6 +18,7 @@ class Light;
 class Material;
 class MeshRenderer;
 class Scene;
+class Texture;
 
 // The OpenGL side of the Renderer: one frame of the scene into a multisampled target, then the UI on top.
 class GlRenderer {
@@ -49,6 +50,11 @@ private:
     void DrawItems(const std::vector<Item>& items);
     void DrawItem(const Item& item);
     void DrawParticles(Scene& scene, const View& view);
+    void DrawWorldText(Scene& scene, const View& view, const Camera& camera, int height);
+    void DrawUi(Scene& scene, int width, int height);
+    // Sprites are batched while they share a texture: a new texture draws the batch so far first.
+    void SwitchSpriteTexture(const std::shared_ptr<Texture>& texture);
+    void FlushSprites();
 
     GlShader _meshShader;
     GlShader _depthShader;
@@ -59,6 +65,7 @@ private:
     std::unique_ptr<GlShadowMap> _shadowMap;
     std::unique_ptr<GlSpriteBatch> _sprites;
     std::vector<Item> _background, _opaque, _transparent;
+    std::shared_ptr<Texture> _spriteTexture;
 };
 
 }  // namespace hopline::platform
