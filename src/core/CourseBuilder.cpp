@@ -39,6 +39,8 @@ GameObject* Volume(platform::Scene& scene, GameObject* parent, const std::string
     auto* collider = object->AddComponent<platform::BoxCollider>();
     collider->SetSize(box.size);
     collider->SetIsTrigger(trigger);
+    // Only the controller decides how fast a racer runs: the course never rubs against it.
+    collider->SetFriction(0);
     return object;
 }
 
