@@ -4,7 +4,9 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/scene/Scene.h"
 #include "platform/spline/Spline.h"
+#include "platform/spline/SplineComputer.h"
 
 using namespace hopline::platform;
 
@@ -70,4 +72,18 @@ TEST(SplineTest, ShortAndDegenerateCurvesStillEndTheWalk) {
     EXPECT_EQ(Walk(Spline({{2, 2, 0}}), 1).size(), 1u);
     EXPECT_EQ(Spline({{2, 2, 0}}).Evaluate(0.5f), glm::vec3(2, 2, 0));
     EXPECT_EQ(Spline().Evaluate(0.5f), glm::vec3(0));
+}
+
+TEST(SplineComputerTest, CurveOfAPlacedObjectAnswersInWorldUnits) {
+    Scene scene;
+    GameObject* course = scene.CreateGameObject("course");
+    course->transform()->SetPosition({100, 0, 0});
+    course->transform()->SetLocalScale(glm::vec3(2));
+    GameObject* path = scene.CreateGameObject("coin path", course->transform());
+    path->transform()->SetLocalPosition({0, 5, 0});
+    auto* computer = path->AddComponent<SplineComputer>();
+    computer->SetPoints({{0, 0, 0}, {5, 0, 0}});
+    EXPECT_NEAR(computer->CalculateLength(), 10, 1e-3f);
+    EXPECT_NEAR(glm::distance(computer->EvaluatePosition(0), glm::vec3(100, 10, 0)), 0, 1e-3f);
+    EXPECT_NEAR(glm::distance(computer->EvaluatePosition(computer->Travel(0, 4)), glm::vec3(104, 10, 0)), 0, 1e-3f);
 }
