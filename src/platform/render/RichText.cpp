@@ -2,30 +2,17 @@
 
 #include <cstdint>
 
+#include "platform/render/Color.h"
+
 namespace hopline::platform {
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// "#RRGGBB" or "#RRGGBBAA" exactly; a tag with anything else in it is not a tag.
+// A tag's colour is written with its '#', six or eight digits.
 std::optional<Color> TagColor(std::string_view value) {
-    if (value.size() != 7 && value.size() != 9) return std::nullopt;
-    if (value[0] != '#') return std::nullopt;
-    float channels[4] = {1, 1, 1, 1};
-    for (std::size_t i = 1, c = 0; i < value.size(); i += 2, ++c) {
-        const int high = HexDigit(value[i]);
-        const int low = HexDigit(value[i + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    return Color(channels[0], channels[1], channels[2], channels[3]);
+    if (!value.starts_with('#')) return std::nullopt;
+    return ParseHtmlColor(value);
 }
 
 constexpr std::string_view OpenTag = "<color=";
