@@ -1,5 +1,6 @@
 #pragma once
-#include <string_view>
+#include <nlohmann/json.hpp>
+
 #include <vector>
 
 #include "progression/MapData.h"
@@ -16,5 +17,11 @@ struct LevelRecordData {
     // Keeps the smaller of the stored and the given time; a map without a time gets a new entry.
     void SaveTimeOfMap(int mapID, float time);
 };
+
+// Every field must be there: a half-written entry makes the whole stored table unreadable rather than a made-up time.
+void from_json(const nlohmann::json& json, MapData& data);
+void to_json(nlohmann::json& json, const MapData& data);
+void from_json(const nlohmann::json& json, LevelRecordData& records);
+void to_json(nlohmann::json& json, const LevelRecordData& records);
 
 }  // namespace hopline

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/scene/Event.h"
 #include "platform/scene/StaticState.h"
 #include "progression/LevelRecordData.h"
@@ -8,12 +10,17 @@ namespace hopline {
 // Times each race of the local player and keeps the personal bests in the preferences store ("MyRecords").
 class MapRecordManager {
 public:
+    static constexpr const char* kMyRecordsKey = "MyRecords";
+    // Where an unreadable "MyRecords" text is kept (with a number after it when that key is taken already).
+    static constexpr const char* kMyRecordsBackupKey = "MyRecordsBackup";
+
     static MapRecordManager& Instance();
 
     // Seconds of the race so far, every frame while timing.
     static inline platform::Event<float> OnTimeChanged;
 
-    // The personal bests, loaded from the store on first use.
+    // The personal bests, loaded from the store on first use. A stored text that is not a table is kept under
+    // the backup key with a warning, and the table starts empty.
     const LevelRecordData& MyRecords();
     // Replaces the table and stores it at once.
     void SetMyRecords(LevelRecordData records);
@@ -30,6 +37,8 @@ public:
 
 private:
     static inline platform::LazyInstance<MapRecordManager> _instance;
+
+    void Load();
 
     LevelRecordData _myRecords;
     bool _loaded = false;

@@ -14,7 +14,9 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/StaticState.h"
+#include "platform/prefs/DataDirectory.h"
 #include "platform/services/RemoteConfigService.h"
+#include "platform/services/RemoteConfigSource.h"
 
 namespace hopline {
 namespace {
@@ -133,6 +135,19 @@ void RemoteConfigController::RestoreBuiltInValues() {
     for (const auto& restore : builtInValues) restore();
 }
 
+platform::RemoteConfigService& RemoteConfigController::InstallService(
+    platform::Scene& scene, const std::optional<std::string>& commandLineSource,
+    const std::optional<std::filesystem::path>& chosenDataDir) {
+    std::optional<std::filesystem::path> dataDir;
+    // The setting file is only looked for when no address was given, so a run with one needs no data directory.
+    if (!commandLineSource || commandLineSource->empty()) {
+        platform::Result<std::filesystem::path> resolved = platform::DataDirectory::Resolve(chosenDataDir);
+        if (resolved) dataDir = *resolved;
+    }
+    return scene.AddSystem<platform::RemoteConfigService>(
+        platform::RemoteConfigSource::GameSettings(commandLineSource, dataDir));
+}
+
 void RemoteConfigController::Start() {
     ValueTaken = false;
     InitializeRemoteConfig();
@@ -185,6 +200,7 @@ std::shared_ptr<platform::FetchTask> RemoteConfigController::FetchDataAsync() {
     if (!_service) return nullptr;
     Log::Info("Fetching data...");
     std::shared_ptr<platform::FetchTask> task = _service->FetchAsync();
+    _pendingFetch = task;
     task->ContinueWith([self = platform::Ref<RemoteConfigController>(this)](const platform::FetchTask& done) {
         if (self) self->FetchComplete(done);
     });

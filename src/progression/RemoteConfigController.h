@@ -1,12 +1,15 @@
 #pragma once
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/services/FetchTask.h"
 
 namespace hopline::platform {
+class Scene;
 class RemoteConfigService;
-class FetchTask;
 }  // namespace hopline::platform
 
 namespace hopline {
@@ -56,6 +59,14 @@ public:
     // Puts every static field back to its built-in value; a new scene starts from them.
     static void RestoreBuiltInValues();
 
+    // Gives the game's scene its remote-config service, before the scene's first frame and after the preferences
+    // store is open (the service keeps its activated values there). The source is the command line's address,
+    // else the setting file in the data directory (the chosen one, else the default); with neither, every fetch
+    // fails as an ordinary failure and the registered defaults stay in force.
+    static platform::RemoteConfigService& InstallService(platform::Scene& scene,
+                                                         const std::optional<std::string>& commandLineSource,
+                                                         const std::optional<std::filesystem::path>& chosenDataDir);
+
     void Start() override;
     // Hands finished fetches to the main loop: their completion runs here, never on the fetch thread.
     void Update() override;
@@ -72,10 +83,13 @@ public:
     void DisplayAllKeys();
 
     bool IsSetUp() const { return _isSetUp; }
+    // A fetch has been started and its completion has not been handled yet (a headless run may wait for it).
+    bool IsFetchPending() const { return _pendingFetch && !_pendingFetch->IsDone(); }
 
 private:
     platform::RemoteConfigService* _service = nullptr;
     bool _isSetUp = false;
+    std::shared_ptr<platform::FetchTask> _pendingFetch;
 };
 
 }  // namespace hopline

@@ -32,7 +32,8 @@ public:
     // The stages of the current season (at least 1).
     int StageCountInCurrentSeason() const;
 
-    // Called by the race manager on its first frame: subscribes to the end of loading and of each race.
+    // Called by the race manager on its first frame: subscribes to the end of loading and of each race, ahead of
+    // every other handler (the finish screen reads the state this manager sets). Later calls do nothing.
     void Initialize();
     // Settles stored progress once loading has finished, after the remote stage counts may have shrunk.
     void OnGameLoaded();
@@ -45,12 +46,17 @@ public:
     void FailSeason();
     void PassSeasonWithGold();
     // From the next frame, waits for the player's choice on the finish screen, hands it to callback and clears it.
+    // A wait still pending is taken over: its handler is replaced by callback.
     void WaitForUserAction(std::function<void(UserActionOnFinish)> callback);
 
     hopline::GameFinishState GameFinishState = hopline::GameFinishState::Failed;
 
 private:
     static inline platform::LazyInstance<SeasonManager> _instance;
+
+    bool _initialized = false;
+    bool _waitingForChoice = false;
+    std::function<void(UserActionOnFinish)> _choiceHandler;
 };
 
 }  // namespace hopline

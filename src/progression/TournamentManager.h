@@ -71,6 +71,9 @@ public:
     static void SetNextMapTime(const platform::DateTime& value);
 
 private:
+    // The entrant list the player's next match is drawn from; none once the cup is won.
+    const std::vector<TournamentPlayer>* EntrantsOfCurrentStage() const;
+
     bool _duplicate = false;
 };
 

@@ -1,6 +1,19 @@
 #include "progression/Tours.h"
 
+#include <fmt/format.h>
+
+#include "platform/data/Json.h"
+#include "platform/data/TextFile.h"
+
 namespace hopline {
+
+platform::Result<Tours> Tours::Load(const std::filesystem::path& path) {
+    platform::Result<std::string> text = platform::ReadTextFile(path);
+    if (!text) return platform::Failure{text.Error()};
+    platform::Result<Tours> tours = platform::FromJson<Tours>(*text);
+    if (!tours) return platform::Failure{fmt::format("{}: {}", path.string(), tours.Error())};
+    return tours;
+}
 
 // A tour missing any field is rejected as a whole so a half-written remote list never opens a broken tour.
 void from_json(const nlohmann::json& json, TourInfo& tour) {
@@ -19,7 +32,9 @@ void to_json(nlohmann::json& json, const TourInfo& tour) {
                           {"openLevel", tour.openLevel}};
 }
 
-void from_json(const nlohmann::json& json, Tours& tours) { tours.tourInfos = json.at("tourInfos").get<std::vector<TourInfo>>(); }
+void from_json(const nlohmann::json& json, Tours& tours) {
+    tours.tourInfos = json.at("tourInfos").get<std::vector<TourInfo>>();
+}
 
 void to_json(nlohmann::json& json, const Tours& tours) { json = nlohmann::json{{"tourInfos", tours.tourInfos}}; }
 

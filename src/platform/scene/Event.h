@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -30,6 +31,15 @@ public:
     template <class T>
     EventToken Subscribe(T* target, void (T::*method)(Args...)) {
         return Add(target, KeyOf(method), [target, method](Args... args) { (target->*method)(args...); });
+    }
+
+    // Ahead of every handler added so far, for a handler whose results the others read in theirs. Added while the
+    // event is being raised, it goes last like any other.
+    template <class T>
+    EventToken SubscribeFirst(T* target, void (T::*method)(Args...)) {
+        EventToken token = Subscribe(target, method);
+        if (_depth == 0) std::rotate(_handlers.begin(), _handlers.end() - 1, _handlers.end());
+        return token;
     }
 
     void Unsubscribe(EventToken token) {
