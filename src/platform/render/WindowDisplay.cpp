@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/input/Input.h"
 #include "platform/render/GlLoader.h"
 #include "platform/scene/Time.h"
@@ -53,8 +55,10 @@ Display::Created WindowDisplay::Create(const DisplayOptions& options) {
     if (!display->_context) return {nullptr, SdlError("no OpenGL 3.3 core context")};
     if (std::string error = LoadGlFunctions(); !error.empty()) return {nullptr, error};
     // Adaptive vsync first, plain vsync if the driver has none; pacing covers a driver with neither.
-    if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-    if (!options.vsync) SDL_GL_SetSwapInterval(0);
+    if (options.vsync)
+        display->_vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    else
+        SDL_GL_SetSwapInterval(0);
     display->_pace = options.pace;
     display->_rendererName = CurrentGlRendererName();
     display->UpdateSize();
@@ -135,7 +139,9 @@ void WindowDisplay::WaitForFrameDeadline() {
     const int fps = Time::targetFrameRate();
     if (!_pace || fps <= 0) return;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const auto period = static_cast<std::uint64_t>(frequency / fps);
+    // With vsync the swap itself has waited for the screen: a millisecond of slack keeps the next refresh.
+    const double slack = _vsync ? 0.001 : 0.0;
+    const auto period = static_cast<std::uint64_t>(frequency * std::max(1.0 / fps - slack, 0.0));
     const std::uint64_t deadline = _lastPresent + period;
     // Sleep most of the way, then spin the last millisecond so the frame lands on time.
     for (std::uint64_t now = SDL_GetPerformanceCounter(); now < deadline; now = SDL_GetPerformanceCounter()) {

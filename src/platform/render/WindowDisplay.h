@@ -34,6 +34,7 @@ private:
     int _width = 0;
     int _height = 0;
     bool _pace = true;
+    bool _vsync = false;
     std::string _rendererName;
     std::uint64_t _lastPresent = 0;
 };
