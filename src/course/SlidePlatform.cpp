@@ -3,6 +3,8 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 
@@ -25,6 +27,23 @@ float SlidePlatform::GetSlidePower(const glm::vec3& playerPosition) const {
     const float fraction = glm::clamp(glm::distance(finishPoint, playerPosition), 0.0f, length) / length;
     platform::Log::Info("{}", fraction);
     return fraction * slideSpeedPower * distancePower;
+}
+
+glm::vec3 SlidePlatform::GetEnterPosition() {
+    simulationEnabled = false;
+    auto* start = distanceStartTransform.Get();
+    auto* finish = distanceFinishTransform.Get();
+    if (!start || !finish) return {0, 0, 0};
+    const glm::vec3 from = start->transform()->position();
+    const glm::vec3 above = from + (finish->transform()->position() - from) * enterRange + glm::vec3(0, 1, 0);
+    // Long enough to reach the surface one unit below the raised point, with room for a slanted top.
+    constexpr float reach = 2.0f;
+    platform::RaycastHit hit;
+    if (!platform::Physics::Raycast(above, {0, -1, 0}, hit, reach) || !hit.collider ||
+        !hit.collider->GetComponent<SlidePlatform>())
+        return {0, 0, 0};
+    simulationEnabled = true;
+    return hit.point;
 }
 
 }  // namespace hopline

@@ -24,6 +24,9 @@ public:
 
     // The speed factor for a racer entering at playerPosition: full at the start, falling towards the end.
     float GetSlidePower(const glm::vec3& playerPosition) const;
+    // Authoring aid: the point on the slide's surface `enterRange` of the way from its start to its end, where
+    // the simulated racer enters; (0, 0, 0) and simulationEnabled false when there is none.
+    glm::vec3 GetEnterPosition();
     void ResetPath() { jumpPath.clear(); }
 };
 

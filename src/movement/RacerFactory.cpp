@@ -60,6 +60,8 @@ void AddBody(GameObject& racer, const RacerTuning& tuning) {
     auto* coll = racer.AddComponent<platform::CapsuleCollider>();
     coll->SetRadius(tuning.capsuleRadius);
     coll->SetHeight(tuning.capsuleHeight);
+    // The controller sets the run speed itself; rubbing on the ground or a wall would only eat into it.
+    coll->SetFriction(0);
 }
 
 void AddMovement(GameObject& racer, const RacerSetup& setup) {
