@@ -95,8 +95,8 @@ void AddHair(PartMaker& make, Transform* head, const FigureDesign& d, const Figu
     if (d.hairStyle == HairStyle::Spiky) {
         for (int i = 0; i < 5; ++i) {
             const float side = (i - 2) * 0.05f;
-            make.Add(head, "Spike", s.capsule, looks.hair, {side, 0.28f, -0.02f - 0.02f * (i % 2)},
-                     CapsuleScale(0.03f, 0.14f), {-15, 0, -side * 400});
+            make.Add(head, "Spike", s.capsule, looks.hair, {side * 1.1f, 0.29f, -0.03f - 0.03f * (i % 2)},
+                     CapsuleScale(0.045f, 0.22f), {-30, 0, -side * 450});
         }
     }
     if (d.hairStyle == HairStyle::Long)
