@@ -14,6 +14,8 @@ public:
     class Analytics {
     public:
         virtual ~Analytics() = default;
+        // Switched on when the remote configuration is set up.
+        virtual void EnableDataCollection() = 0;
         virtual void CompletedLevel(int season) = 0;
         virtual void TournamentWinEvent(int tourID) = 0;
     };

@@ -17,6 +17,7 @@
 #include "platform/prefs/DataDirectory.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/services/RemoteConfigSource.h"
+#include "progression/ProgressionServices.h"
 
 namespace hopline {
 namespace {
@@ -97,7 +98,10 @@ void Skip(const RemoteKey& key, const ConfigValue& value, const char* why, const
 std::optional<int> ReadInt32(const RemoteKey& key, const ConfigValue& value, const std::string& kept) {
     std::optional<std::int64_t> whole = value.AsInt64();
     if (!whole) {
-        Skip(key, value, "is not an integer", kept);
+        // A whole number beyond 64 bits is still a number too large, not a wrong kind of value.
+        std::optional<double> real = value.AsDouble();
+        const bool tooLarge = real && std::trunc(*real) == *real;
+        Skip(key, value, tooLarge ? "does not fit in 32 bits" : "is not an integer", kept);
         return std::nullopt;
     }
     if (*whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) {
@@ -158,6 +162,7 @@ void RemoteConfigController::Update() {
 }
 
 void RemoteConfigController::InitializeRemoteConfig() {
+    if (ProgressionServices::analytics) ProgressionServices::analytics->EnableDataCollection();
     _service = scene()->GetSystem<platform::RemoteConfigService>();
     if (!_service) {
         Log::Warning("Remote config service is not available; the built-in values stay in force");

@@ -123,7 +123,8 @@ TEST_F(RemoteConfigControllerTest, AFirstRunWithoutNetworkUsesTheRegisteredDefau
 TEST_F(RemoteConfigControllerTest, FetchedValuesAreReadByTheirRules) {
     Write(R"({"ClassicModeOn": 2, "CameraTween": 1, "NewTheme": -1, "BR_PlayerCount": 6, "CameraDistance": 42.5,
               "MapIDList": "3,1,2", "LevelInfo": "", "TourInfos": "", "InterstitialCooldown": "12.5",
-              "AIMaxValue": 5000000000, "BackgroundType": "dark", "FreeGoldCount": 2.5, "LapCountOnBonus": "4"})");
+              "AIMaxValue": 5000000000, "BackgroundType": "dark", "FreeGoldCount": 2.5, "LapCountOnBonus": "4",
+              "BonusModeFrequency": 99999999999999999999, "AISessionDecreaseValue": -2147483649})");
     AddService(FileSource());
     InfoLog log;
     LogCapture warnings;
@@ -147,6 +148,10 @@ TEST_F(RemoteConfigControllerTest, FetchedValuesAreReadByTheirRules) {
     EXPECT_EQ(warnings.Count({"\"AIMaxValue\"", "32 bits", "5000000000"}), 1);
     EXPECT_EQ(warnings.Count({"\"BackgroundType\"", "not an integer", "dark"}), 1);
     EXPECT_EQ(warnings.Count({"\"FreeGoldCount\"", "not an integer"}), 1);
+    EXPECT_EQ(C::BonusModeFrequency, 3);
+    EXPECT_EQ(C::AISessionDecreaseValue, 10);
+    EXPECT_EQ(warnings.Count({"\"BonusModeFrequency\"", "32 bits"}), 1);
+    EXPECT_EQ(warnings.Count({"\"AISessionDecreaseValue\"", "32 bits"}), 1);
     EXPECT_EQ(log.Count("Fetch completed successfully!"), 1);
     EXPECT_EQ(log.Count("Remote data loaded and ready (last fetch time "), 1);
 }

@@ -36,6 +36,7 @@ public:
 
 class RecordingAnalytics : public ProgressionServices::Analytics {
 public:
+    void EnableDataCollection() override {}
     void CompletedLevel(int season) override { completed.push_back(season); }
     void TournamentWinEvent(int) override {}
     std::vector<int> completed;

@@ -40,18 +40,21 @@ struct ToJsonValue {
 
 }  // namespace
 
-Result<ConfigValues> ParseConfigValues(std::string_view text, std::vector<std::string>& warnings) {
+Result<ConfigValues> ParseConfigValues(std::string_view text, std::vector<std::string>& warnings,
+                                       std::vector<std::string>* skippedKeys) {
     Result<nlohmann::json> parsed = ParseJson(text);
     if (!parsed) return Failure{fmt::format("not JSON: {}", parsed.Error())};
     if (!parsed->is_object()) return Failure{"not a JSON object of key -> value"};
     ConfigValues values;
     for (const auto& [key, member] : parsed->items()) {
         std::optional<ConfigValue> value = FromJsonValue(member);
-        if (value)
+        if (value) {
             values.emplace(key, std::move(*value));
-        else
-            warnings.push_back(fmt::format("remote key \"{}\" skipped: {} is not a number or a text", key,
-                                           DumpJson(member)));
+            continue;
+        }
+        warnings.push_back(fmt::format("remote key \"{}\" skipped: {} is not a number or a text", key,
+                                       DumpJson(member)));
+        if (skippedKeys) skippedKeys->push_back(key);
     }
     return values;
 }

@@ -13,8 +13,10 @@ namespace hopline::platform {
 using ConfigValues = std::map<std::string, ConfigValue, std::less<>>;
 
 // Reads a JSON object of key -> number, text or boolean (true is 1, false 0). Anything but an object fails; a
-// member of another kind (null, array, object) is skipped and said in warnings. Safe on any thread.
-Result<ConfigValues> ParseConfigValues(std::string_view text, std::vector<std::string>& warnings);
+// member of another kind (null, array, object) is skipped, said in warnings and, when asked, named in skippedKeys.
+// Safe on any thread.
+Result<ConfigValues> ParseConfigValues(std::string_view text, std::vector<std::string>& warnings,
+                                       std::vector<std::string>* skippedKeys = nullptr);
 // The JSON object ParseConfigValues reads back.
 std::string DumpConfigValues(const ConfigValues& values);
 

@@ -36,7 +36,7 @@ Outcome RunFetch(const std::string& source, const std::atomic<bool>& abort, long
     if (response->httpStatus != 0 && (response->httpStatus < 200 || response->httpStatus >= 300))
         return Failed(Outcome::Kind::Error, fmt::format("{} answered HTTP {}", source, response->httpStatus));
     Outcome outcome;
-    Result<ConfigValues> values = ParseConfigValues(response->body, outcome.warnings);
+    Result<ConfigValues> values = ParseConfigValues(response->body, outcome.warnings, &outcome.skippedKeys);
     if (!values) return Failed(Outcome::Kind::Error, fmt::format("{}: {}", source, values.Error()));
     outcome.kind = Outcome::Kind::Success;
     outcome.values = std::move(*values);
@@ -125,7 +125,10 @@ void RemoteConfigService::DispatchCompleted() {
         std::shared_ptr<FetchTask> task = it->second.task;
         _running.erase(it);
         Apply(outcome);
-        if (outcome.kind == Outcome::Kind::Success) _fetched = std::move(outcome.values);
+        if (outcome.kind == Outcome::Kind::Success) {
+            _fetched = std::move(outcome.values);
+            _fetchedSkipped = std::move(outcome.skippedKeys);
+        }
         task->Finish(outcome.kind == Outcome::Kind::Success ? FetchTaskStatus::Completed : FetchTaskStatus::Faulted,
                      outcome.error);
     }
@@ -157,6 +160,9 @@ void RemoteConfigService::Apply(const Outcome& outcome) {
 
 bool RemoteConfigService::ActivateFetched() {
     if (!_fetched) return false;
+    for (const std::string& key : _fetchedSkipped)
+        if (auto kept = _activated.find(key); kept != _activated.end()) _fetched->insert_or_assign(key, kept->second);
+    _fetchedSkipped.clear();
     _activated = std::move(*_fetched);
     _fetched.reset();
     StoreCache();

@@ -45,7 +45,8 @@ public:
     // Always asks the source. A source that answers 429 throttles fetches until its Retry-After has passed
     // (a minute when it gives none); fetches in that time fail at once as throttled.
     std::shared_ptr<FetchTask> FetchAsync();
-    // Makes the last fetched values the ones in force and keeps them; false when nothing new was fetched.
+    // Makes the last fetched values the ones in force and keeps them; false when nothing new was fetched. A key the
+    // fetch skipped (a value of no usable kind) keeps the value it had in force.
     bool ActivateFetched();
     const RemoteConfigInfo& Info() const { return _info; }
 
@@ -62,6 +63,7 @@ public:
         std::uint64_t id = 0;
         Kind kind = Kind::Error;
         ConfigValues values;
+        std::vector<std::string> skippedKeys;
         std::vector<std::string> warnings;
         std::string error;
         // An error that is no one's fault (no source configured) is told at the info level.
@@ -86,6 +88,7 @@ private:
     ConfigValues _defaults;
     ConfigValues _activated;
     std::optional<ConfigValues> _fetched;
+    std::vector<std::string> _fetchedSkipped;
     RemoteConfigInfo _info;
 
     std::map<std::uint64_t, Running> _running;

@@ -105,6 +105,26 @@ TEST_F(RemoteConfigServiceTest, FailedFetchesKeepTheValuesInForce) {
     }
 }
 
+TEST_F(RemoteConfigServiceTest, AKeyOfNoUsableKindKeepsTheValueInForce) {
+    Write(dir / "rc.json", R"({"BR_PlayerCount": 6, "MapIDList": "1,2"})");
+    RemoteConfigService service(Settings(FileUrl(dir / "rc.json")));
+    service.SetDefaults({{"BR_PlayerCount", 4}, {"RandomMap", 0}});
+    auto first = service.FetchAsync();
+    RunUntilDone(service, *first);
+    service.ActivateFetched();
+    Write(dir / "rc.json", R"({"BR_PlayerCount": [7], "MapIDList": "2", "RandomMap": null})");
+    LogCapture log;
+    auto second = service.FetchAsync();
+    RunUntilDone(service, *second);
+    EXPECT_TRUE(second->IsCompleted());
+    service.ActivateFetched();
+    EXPECT_EQ(service.GetValue("BR_PlayerCount").AsInt64(), 6);
+    EXPECT_EQ(service.GetValue("MapIDList").AsText(), "2");
+    EXPECT_EQ(service.GetValue("RandomMap").AsInt64(), 0);
+    EXPECT_EQ(log.Count({"\"BR_PlayerCount\" skipped"}), 1);
+    EXPECT_EQ(log.Count({"\"RandomMap\" skipped"}), 1);
+}
+
 TEST_F(RemoteConfigServiceTest, NoSourceIsAnOrdinaryFailedFetchThatFinishesOnTheMainLoop) {
     LogCapture log;
     RemoteConfigService service(Settings(std::nullopt));
