@@ -136,6 +136,33 @@ TEST_F(UiInputTest, DraggingAScrollListScrollsItAndIsNoClickOnItsRows) {
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
 }
 
+TEST_F(UiInputTest, AFlungListGlidesToAStopWithinItsEndsAndTheWheelScrollsIt) {
+    RectTransform* view = Element("view", nullptr, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1080, 600});
+    view->gameObject()->AddComponent<Image>();
+    auto* scroll = view->gameObject()->AddComponent<platform::ScrollRect>();
+    scroll->content = Element("content", view, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1500});
+    Frame();
+    Input::FeedPointerDown(canvas->CanvasToScreen({540, 100}));
+    Frame();
+    for (int step = 1; step <= 3; ++step) {
+        Input::FeedPointerMove(canvas->CanvasToScreen({540, 100.0f + 40 * step}));
+        Frame();
+    }
+    Input::FeedPointerUp(canvas->CanvasToScreen({540, 220}));
+    Frame();
+    const float released = scroll->verticalNormalizedPosition();
+    EXPECT_GT(scroll->velocity(), 0);
+    ASSERT_TRUE(scene.RunUntil([&] { return scroll->velocity() == 0; }, 600));
+    EXPECT_LT(scroll->verticalNormalizedPosition(), released) << "it kept going after the finger left";
+    EXPECT_GE(scroll->verticalNormalizedPosition(), 0);
+
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    Input::FeedPointerMove(canvas->CanvasToScreen({540, 300}));
+    Input::FeedScroll({0, 2});
+    Frame();
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f + 2 * scroll->scrollSensitivity / 900, 1e-3f);
+}
+
 TEST_F(UiInputTest, ATextInputTakesTypingUntilReturnOrAPressElsewhere) {
     RectTransform* rect = Element("name", nullptr, {0, 0}, {0, 0}, {0.5f, 0.5f}, {540, 960}, {600, 100});
     rect->gameObject()->AddComponent<Image>();
