@@ -160,7 +160,7 @@ void GlRenderer::SetLight(const Light* light, const View& view, const glm::mat4&
     _meshShader.Set("uLightColor", glm::vec3(sun));
     _meshShader.Set("uAmbient", glm::vec3(ambient));
     _meshShader.Set("uCameraPosition", view.position);
-    _meshShader.Set("uShadows", light && light->shadows ? 1 : 0);
+    _shadowsOn = light && light->shadows;
     _meshShader.Set("uShadowStrength", light ? light->shadowStrength : 0.0f);
     _meshShader.Set("uLightViewProjection", lightViewProjection);
     _meshShader.Set("uShadowTexel", glm::vec2(1.0f / GlShadowMap::Size));
@@ -183,6 +183,7 @@ void GlRenderer::DrawItem(const Item& item) {
     _meshShader.Set("uModel", item.model);
     _meshShader.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
     _meshShader.Set("uMode", static_cast<int>(m.shader));
+    _meshShader.Set("uShadows", _shadowsOn && r.receiveShadows ? 1 : 0);
     _meshShader.Set("uColor", m.color);
     if (m.shader == ShaderKind::Gradient) {
         _meshShader.Set("uOverTop", m.GetColor("_OverTopColor"));

@@ -66,6 +66,7 @@ private:
     std::unique_ptr<GlSpriteBatch> _sprites;
     std::vector<Item> _background, _opaque, _transparent;
     std::shared_ptr<Texture> _spriteTexture;
+    bool _shadowsOn = false;
 };
 
 }  // namespace hopline::platform

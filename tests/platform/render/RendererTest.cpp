@@ -86,7 +86,7 @@ TEST_F(OffscreenRenderer, ShadowsDarkenTheGroundOnlyWhileSwitchedOn) {
     auto* light = sun->AddComponent<Light>();
     light->shadows = true;
     auto grey = Material::Create(ShaderKind::Lit, Color(0.8f, 0.8f, 0.8f, 1));
-    scene.CreateGameObject("Ground")->AddComponent<MeshRenderer>(Mesh::Box({10, 0.2f, 10}), grey);
+    auto* ground = scene.CreateGameObject("Ground")->AddComponent<MeshRenderer>(Mesh::Box({10, 0.2f, 10}), grey);
     GameObject* block = scene.CreateGameObject("Block");
     block->transform()->SetPosition({0, 2, 0});
     block->AddComponent<MeshRenderer>(Mesh::Box({2, 0.2f, 2}), grey);
@@ -104,6 +104,9 @@ TEST_F(OffscreenRenderer, ShadowsDarkenTheGroundOnlyWhileSwitchedOn) {
     light->shadows = false;
     const int open = groundBrightness();
     EXPECT_LT(shaded, open * 0.85);
+    light->shadows = true;
+    ground->receiveShadows = false;
+    EXPECT_NEAR(groundBrightness(), open, 3);
 }
 
 }  // namespace
