@@ -55,6 +55,21 @@ TEST_F(QueryTest, RayStartingInsideAColliderDoesNotReportIt) {
     EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
 }
 
+TEST_F(QueryTest, StaticCollidersTurnAndMoveWithTheirParent) {
+    GameObject* course = scene.CreateGameObject("course");
+    GameObject* ramp = Box("ramp", {0, 0, 0}, {10, 1, 4});
+    ramp->transform()->SetParent(course->transform());
+    ramp->transform()->SetLocalEulerAngles({0, 0, 30});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.normal.x, -0.5f, 1e-3f);  // tilted up towards +x
+    EXPECT_NEAR(hit.normal.y, std::sqrt(3.0f) / 2, 1e-3f);
+
+    course->transform()->SetPosition({100, 0, 0});
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_TRUE(Physics::Raycast({100, 5, 0}, {0, -1, 0}, hit));
+}
+
 TEST_F(QueryTest, RaycastSeesBodiesAndTheirScaledColliders) {
     GameObject* ball = scene.CreateGameObject("ball");
     ball->transform()->SetPosition({0, 5, 0});

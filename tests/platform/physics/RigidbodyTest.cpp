@@ -111,6 +111,33 @@ TEST_F(RigidbodyTest, KinematicBodyIgnoresForcesAndFollowsMovePosition) {
     EXPECT_LT(racer->transform()->position().y, 5);
 }
 
+TEST_F(RigidbodyTest, KinematicMoverPushesADynamicBodyWithoutBeingPushed) {
+    Box("ground", {0, -0.5f, 0}, {40, 1, 10});
+    GameObject* pusher = Box("pusher", {-2, 1, 0}, {1, 2, 2});
+    auto* mover = pusher->AddComponent<Rigidbody>();
+    mover->SetIsKinematic(true);
+    GameObject* crate = Racer("crate", {0, 1, 0});
+    for (int i = 1; i <= 100; ++i) {
+        mover->MovePosition({-2 + 0.05f * i, 1, 0});
+        Steps(1);
+    }
+    EXPECT_NEAR(pusher->transform()->position().x, 3, 1e-4f);  // on its path, whatever it met
+    EXPECT_GT(crate->transform()->position().x, 3.9f);          // shoved ahead of it
+}
+
+TEST_F(RigidbodyTest, DynamicMovePositionPutsTheBodyThereAtTheNextStep) {
+    GameObject* racer = Racer("racer", {0, 0, 0});
+    auto* body = racer->GetComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({1, 0, 0});
+    Physics::SetAutoSimulation(false);
+    body->MovePosition({5, 5, 0});
+    EXPECT_EQ(body->position(), glm::vec3(0));
+    Physics::Simulate(kStep);
+    EXPECT_NEAR(body->position().x, 5 + kStep, 1e-5f);  // put there, then moved on with its velocity
+    EXPECT_NEAR(body->position().y, 5, 1e-5f);
+}
+
 TEST_F(RigidbodyTest, TransformWrittenByGameCodeMovesTheBodyBeforeTheNextStep) {
     Box("ground", {0, 0, 0}, {4, 1, 4});
     GameObject* racer = Racer("racer", {0, 1.5f, 0});
