@@ -10,11 +10,11 @@
 #include <variant>
 #include <vector>
 
+#include "platform/prefs/DataDirectory.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/StaticState.h"
-#include "platform/prefs/DataDirectory.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/services/RemoteConfigSource.h"
 #include "progression/ProgressionServices.h"

@@ -65,7 +65,8 @@ void SeasonManager::OnGameFinished(GameMode, int rank) {
     }
     CompleteStage();
     const bool seasonComplete = CurrentStage() >= StageCountInCurrentSeason();
-    GameFinishState = seasonComplete ? hopline::GameFinishState::SeasonCompleted : hopline::GameFinishState::LevelCompleted;
+    GameFinishState =
+        seasonComplete ? hopline::GameFinishState::SeasonCompleted : hopline::GameFinishState::LevelCompleted;
     if (seasonComplete) {
         if (ProgressionServices::analytics) ProgressionServices::analytics->CompletedLevel(CurrentSeason());
         SetCurrentStage(0);
@@ -112,7 +113,9 @@ void SeasonManager::WaitForUserAction(std::function<void(UserActionOnFinish)> ca
     }
     _waitingForChoice = true;
     routines->WaitUntil(
-        [] { return !GameManager::Instance || GameManager::Instance->UserActionOnFinish() == UserActionOnFinish::Nothing; },
+        [] {
+            return !GameManager::Instance || GameManager::Instance->UserActionOnFinish() == UserActionOnFinish::Nothing;
+        },
         [this] {
             _waitingForChoice = false;
             std::function<void(UserActionOnFinish)> handler = std::move(_choiceHandler);

@@ -100,10 +100,14 @@ void TournamentManager::SetPlayers() {
 
 const std::vector<TournamentPlayer>* TournamentManager::EntrantsOfCurrentStage() const {
     switch (tournamentState) {
-        case TournamentState::QuarterFinal: return &playersInTournament;
-        case TournamentState::SemiFinal: return &playersInSemiFinals;
-        case TournamentState::Final: return &playersInFinals;
-        case TournamentState::Champion: return nullptr;
+        case TournamentState::QuarterFinal:
+            return &playersInTournament;
+        case TournamentState::SemiFinal:
+            return &playersInSemiFinals;
+        case TournamentState::Final:
+            return &playersInFinals;
+        case TournamentState::Champion:
+            return nullptr;
     }
     return nullptr;
 }

@@ -52,8 +52,8 @@ TEST_F(AILevelsTest, RaceResultsMoveTheLevelWithinItsBounds) {
     ai().SetIncreaseAmount(5);
     ai().SetDecreaseAmount(5);
     // A win never climbs past the ceiling; second of four falls exactly like last; the floor holds.
-    for (Case c : {Case{88, 1, 90}, Case{30, 1, 35}, Case{30, 2, 25}, Case{30, 4, 25}, Case{10, 3, 10},
-                   Case{12, 2, 10}}) {
+    for (Case c :
+         {Case{88, 1, 90}, Case{30, 1, 35}, Case{30, 2, 25}, Case{30, 4, 25}, Case{10, 3, 10}, Case{12, 2, 10}}) {
         ai().SetCurrentAILevel(c.level);
         ai().RaceFinished(c.rank);
         EXPECT_EQ(ai().CurrentAILevel(), c.expected) << "level " << c.level << " rank " << c.rank;

@@ -60,8 +60,8 @@ TEST_F(DailyLoginManagerTest, TheFifthDayFollowsTheCycleTheRunStartedIn) {
     struct Case {
         int bonusDay, type, value;
     };
-    for (Case c : {Case{0, 2, 1017}, Case{4, 2, 1017}, Case{5, 2, 1018}, Case{9, 2, 1018}, Case{10, 0, 750},
-                   Case{23, 0, 750}}) {
+    for (Case c :
+         {Case{0, 2, 1017}, Case{4, 2, 1017}, Case{5, 2, 1018}, Case{9, 2, 1018}, Case{10, 0, 750}, Case{23, 0, 750}}) {
         platform::StaticState::ResetAll();
         DailyLoginManager::SetCurrentBonusDay(c.bonusDay);
         const std::vector<DailyBonusType>& days = DailyLoginManager::Instance().dailyBonuses;

@@ -132,7 +132,8 @@ TEST(WorldRecordDataTest, TheShippedTableHasOneRecordPerMapNumber) {
 
 TEST(WorldRecordDataTest, ABadTableSaysWhy) {
     EXPECT_FALSE(WorldRecordData::Parse(R"({"worldRecordData":[{"mapID":1}]})"));
-    platform::Result<WorldRecordData> zero = WorldRecordData::Parse(R"({"worldRecordData":[{"mapID":2,"worldRecord":0}]})");
+    platform::Result<WorldRecordData> zero =
+        WorldRecordData::Parse(R"({"worldRecordData":[{"mapID":2,"worldRecord":0}]})");
     ASSERT_FALSE(zero);
     EXPECT_NE(zero.Error().find("map 2"), std::string::npos);
 }

@@ -132,8 +132,8 @@ TEST_F(SeasonManagerTest, ALossThenTheChoiceDecidesTheStages) {
 }
 
 TEST_F(SeasonManagerTest, BonusRecordAndTournamentRacesDoNotCount) {
-    for (bool GameManager::*kind : {&GameManager::isBonusMode, &GameManager::isRecordMode,
-                                    &GameManager::isTournamentGame}) {
+    for (bool GameManager::*kind :
+         {&GameManager::isBonusMode, &GameManager::isRecordMode, &GameManager::isTournamentGame}) {
         SeasonManager::Instance().GameFinishState = GameFinishState::LevelCompleted;
         game->*kind = true;
         FinishRace(1);

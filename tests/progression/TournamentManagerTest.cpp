@@ -217,8 +217,8 @@ TEST_F(TournamentManagerTest, AiLevelOfAMatchScalesByTheTourFactor) {
     struct Case {
         int tour, level, maxValue, expected;
     };
-    for (Case c : {Case{1, 30, 90, 36}, Case{2, 30, 90, 30}, Case{-1, 30, 90, 30}, Case{1, 80, 90, 90},
-                   Case{0, 10, 4, 5}}) {
+    for (Case c :
+         {Case{1, 30, 90, 36}, Case{2, 30, 90, 30}, Case{-1, 30, 90, 30}, Case{1, 80, 90, 90}, Case{0, 10, 4, 5}}) {
         tournament->activeTourID = c.tour;
         RemoteConfigController::AIMaxValue = c.maxValue;
         AILevels::Instance().SetCurrentAILevel(c.level);

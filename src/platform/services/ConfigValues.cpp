@@ -52,8 +52,8 @@ Result<ConfigValues> ParseConfigValues(std::string_view text, std::vector<std::s
             values.emplace(key, std::move(*value));
             continue;
         }
-        warnings.push_back(fmt::format("remote key \"{}\" skipped: {} is not a number or a text", key,
-                                       DumpJson(member)));
+        warnings.push_back(
+            fmt::format("remote key \"{}\" skipped: {} is not a number or a text", key, DumpJson(member)));
         if (skippedKeys) skippedKeys->push_back(key);
     }
     return values;

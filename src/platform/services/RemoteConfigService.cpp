@@ -100,9 +100,8 @@ std::shared_ptr<FetchTask> RemoteConfigService::FetchAsync() {
         Post(id, Failed(Outcome::Kind::Throttled, "still throttled"));
     } else {
         UrlFetcher::GlobalInit();
-        running.thread = std::thread([this, id, source = *_source, timeout = _timeoutSeconds] {
-            Post(id, RunFetch(source, _abort, timeout));
-        });
+        running.thread = std::thread(
+            [this, id, source = *_source, timeout = _timeoutSeconds] { Post(id, RunFetch(source, _abort, timeout)); });
     }
     return task;
 }

@@ -51,8 +51,7 @@ Result<UrlResponse> UrlFetcher::Get(const std::string& url, const std::atomic<bo
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, CheckAbort);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&abort));
     CURLcode rc = curl_easy_perform(c);
-    if (rc != CURLE_OK)
-        return Failure{fmt::format("{}: {}", url, error[0] ? error : curl_easy_strerror(rc))};
+    if (rc != CURLE_OK) return Failure{fmt::format("{}: {}", url, error[0] ? error : curl_easy_strerror(rc))};
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.httpStatus);
     curl_off_t retryAfter = 0;
     if (curl_easy_getinfo(c, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK && retryAfter > 0)

@@ -56,8 +56,8 @@ TEST(ConfigValuesTest, AnythingButAnObjectFails) {
 }
 
 TEST(ConfigValuesTest, DumpReadsBackTheSameValues) {
-    ConfigValues values{{"i", ConfigValue(-3)}, {"r", ConfigValue(0.25)}, {"t", ConfigValue("007")},
-                        {"n", ConfigValue("5")}};
+    ConfigValues values{
+        {"i", ConfigValue(-3)}, {"r", ConfigValue(0.25)}, {"t", ConfigValue("007")}, {"n", ConfigValue("5")}};
     std::vector<std::string> warnings;
     auto back = ParseConfigValues(DumpConfigValues(values), warnings);
     ASSERT_TRUE(back);

@@ -20,8 +20,9 @@ TEST(DateTimeTest, TextReadsBackWhatWasWritten) {
 }
 
 TEST(DateTimeTest, UnreadableTextsGiveNothing) {
-    for (const char* text : {"", "garbage", "2026-02-30 00:00:00", "2026-12-23 24:00:00", "2026-12-23T04:56:09",
-                             "2026-12-23 04:56:09 ", "12/23/2026 4:56:09 AM", "2026-1-2 03:04:05", "+026-12-23 04:56:09"})
+    for (const char* text :
+         {"", "garbage", "2026-02-30 00:00:00", "2026-12-23 24:00:00", "2026-12-23T04:56:09", "2026-12-23 04:56:09 ",
+          "12/23/2026 4:56:09 AM", "2026-1-2 03:04:05", "+026-12-23 04:56:09"})
         EXPECT_FALSE(DateTime::Parse(text)) << text;
 }
 

@@ -42,8 +42,9 @@ public:
     const std::string& Request() const { return _request; }
 
     static std::string Http(int status, const std::string& body, const std::string& extraHeaders = "") {
-        return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: application/json\r\nContent-Length: " +
-               std::to_string(body.size()) + "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+        return "HTTP/1.1 " + std::to_string(status) +
+               " X\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+               "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
     }
 
 private:

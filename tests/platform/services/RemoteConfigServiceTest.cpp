@@ -6,10 +6,10 @@
 
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/LoopbackServer.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/services/RemoteConfigSource.h"
 #include "platform/services/SystemClock.h"
-#include "platform/services/LoopbackServer.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -87,8 +87,8 @@ TEST_F(RemoteConfigServiceTest, FailedFetchesKeepTheValuesInForce) {
     Write(dir / "bad.json", R"({"BR_PlayerCount": 6,)");
     Write(dir / "list.json", "[1, 2]");
     LoopbackServer server(LoopbackServer::Http(500, "oops"));
-    const std::string sources[] = {FileUrl(dir / "bad.json"), FileUrl(dir / "list.json"),
-                                   FileUrl(dir / "missing.json"), server.Url(), "ftp://example.invalid/rc.json"};
+    const std::string sources[] = {FileUrl(dir / "bad.json"), FileUrl(dir / "list.json"), FileUrl(dir / "missing.json"),
+                                   server.Url(), "ftp://example.invalid/rc.json"};
     for (const std::string& source : sources) {
         LogCapture log;
         RemoteConfigService service(Settings(source));
