@@ -79,10 +79,8 @@ public:
     // (outlines and underlays are drawn from the grown shape). Empty for a blank face or a space.
     GlyphBitmap Rasterise(unsigned glyphIndex, int pixelSize, int dilate, bool bold) const;
 
-    struct Impl;
-    Impl& impl() const { return *_impl; }
-
 private:
+    struct Impl;
     explicit FontAsset(std::unique_ptr<Impl> impl, std::string name);
     std::unique_ptr<Impl> _impl;
     std::string _name;
