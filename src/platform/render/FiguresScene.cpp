@@ -1,6 +1,7 @@
 #include "platform/render/FiguresScene.h"
 
 #include <array>
+#include <cmath>
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"

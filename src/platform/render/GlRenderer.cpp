@@ -66,7 +66,7 @@ void GlRenderer::Draw(Scene& scene, int width, int height, bool toWindow) {
             lightViewProjection = GlShadowMap::LightViewProjection(light->transform()->forward(),
                                                                    FocusOf(view.position, view.forward),
                                                                    light->shadowDistance);
-            DrawShadows(*light, view, lightViewProjection);
+            DrawShadows(lightViewProjection);
         }
         _target.Begin(width, height);
         glClearColor(clear.r, clear.g, clear.b, 1);
@@ -131,7 +131,7 @@ void GlRenderer::Collect(Scene& scene, const View& view) {
     std::sort(_opaque.begin(), _opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
 }
 
-void GlRenderer::DrawShadows(const Light&, const View&, const glm::mat4& lightViewProjection) {
+void GlRenderer::DrawShadows(const glm::mat4& lightViewProjection) {
     _shadowMap->Begin();
     _depthShader.Use();
     _depthShader.Set("uLightViewProjection", lightViewProjection);

@@ -45,7 +45,7 @@ private:
 
     GlRenderer() = default;
     void Collect(Scene& scene, const View& view);
-    void DrawShadows(const Light& light, const View& view, const glm::mat4& lightViewProjection);
+    void DrawShadows(const glm::mat4& lightViewProjection);
     void SetLight(const Light* light, const View& view, const glm::mat4& lightViewProjection);
     void DrawItems(const std::vector<Item>& items);
     void DrawItem(const Item& item);

@@ -22,7 +22,9 @@ TEST(Color, ParsesHtmlColoursAndRejectsAnythingElse) {
     for (const Case& c : cases) {
         const auto parsed = ParseHtmlColor(c.text);
         ASSERT_EQ(parsed.has_value(), c.expected.has_value()) << c.text;
-        if (parsed) EXPECT_EQ(*parsed, *c.expected) << c.text;
+        if (parsed) {
+            EXPECT_EQ(*parsed, *c.expected) << c.text;
+        }
     }
     EXPECT_EQ(ToHtmlRgb(Color32(255, 128, 0, 10)), "FF8000");
     EXPECT_EQ(ToHtmlRgb(Color(2, -1, 0.5f, 1)), "FF0080");
