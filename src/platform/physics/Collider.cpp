@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -21,7 +22,10 @@ Collider::~Collider() {
 void Collider::SetIsTrigger(bool trigger) {
     if (trigger == _isTrigger) return;
     _isTrigger = trigger;
-    if (_world) _world->RebindCollider(this);
+    if (!_world) return;
+    // Its touches change kind, so the old ones end here and the new ones begin with an enter.
+    _world->_contacts->Forget(this);
+    _world->RebindCollider(this);
 }
 
 void Collider::SetCenter(const glm::vec3& center) {

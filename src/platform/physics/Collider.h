@@ -23,7 +23,9 @@ class Rigidbody;
 // call-back reach the object with gameObject() and ask it GetComponent<T>().
 //
 // The solid colliders of one body collide as one shape on the layer of the body's object; queries and
-// contact call-backs still tell them apart and see each collider's own layer.
+// contact call-backs still tell them apart and see each collider's own layer. A collider finds its body
+// when it is enabled or a body appears above it; re-parented under another body, it is disabled and
+// enabled again to join that one.
 class Collider : public Component {
 public:
     Collider();
@@ -57,8 +59,6 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    friend class Rigidbody;
-    friend class ContactTracker;
 
     bool _isTrigger = false;
     glm::vec3 _center{0};

@@ -196,15 +196,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
 void PhysicsWorld::RebindCollidersOf(Rigidbody* body) {
     std::vector<Rigidbody*> touched;
     for (Collider* collider : _colliders) {
-        if (collider->_body == body) continue;
-        Rigidbody* nearest = nullptr;
-        for (const Transform* t = collider->transform(); t && !nearest; t = t->parent())
-            for (Rigidbody* candidate : t->gameObject()->GetComponents<Rigidbody>())
-                if (candidate->_world == this) {
-                    nearest = candidate;
-                    break;
-                }
-        if (nearest != body) continue;
+        if (collider->_body == body || NearestBody(*collider) != body) continue;
         Rigidbody* previous = collider->_body;
         const bool wasSolid = previous && !collider->_object;
         Unbind(collider);
@@ -316,14 +308,15 @@ void PhysicsWorld::RebindCollider(Collider* collider) {
     if (now) RebuildBody(now);
 }
 
-void PhysicsWorld::Bind(Collider* collider) {
-    collider->_body = nullptr;
-    for (const Transform* t = collider->transform(); t && !collider->_body; t = t->parent())
+Rigidbody* PhysicsWorld::NearestBody(const Collider& collider) const {
+    for (const Transform* t = collider.transform(); t; t = t->parent())
         for (Rigidbody* candidate : t->gameObject()->GetComponents<Rigidbody>())
-            if (candidate->_world == this) {
-                collider->_body = candidate;
-                break;
-            }
+            if (candidate->_world == this) return candidate;
+    return nullptr;
+}
+
+void PhysicsWorld::Bind(Collider* collider) {
+    collider->_body = NearestBody(*collider);
     const glm::vec3 scale = collider->transform()->lossyScale();
     if (!collider->_shape || scale != collider->_shapeScale) {
         collider->_shape = collider->CreateShape(scale);

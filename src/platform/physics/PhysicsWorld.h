@@ -74,6 +74,9 @@ private:
     void RebindCollider(Collider* collider);
     void AddJoint(CharacterJoint* joint);
     void RemoveJoint(CharacterJoint* joint);
+    // The body in this world on the collider's object or its nearest parent with one.
+    Rigidbody* NearestBody(const Collider& collider) const;
+    // Puts the collider into the engine: into its body's shape when solid, else as an object of its own.
     void Bind(Collider* collider);
     void Unbind(Collider* collider);
     void RebindCollidersOf(Rigidbody* body);

@@ -86,7 +86,6 @@ private:
         glm::vec3 velocityChange{0};  // applied at the step's start
     };
 
-    bool IsDynamic() const { return !_isKinematic; }
     void ApplyLocks();
 
     float _mass = 1;
