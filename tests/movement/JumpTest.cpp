@@ -113,6 +113,30 @@ TEST_F(JumpTest, AJumpReachesTheHeightItsStrengthGives) {
     EXPECT_TRUE(Anim()->GetBool("OnGround"));
 }
 
+TEST_F(JumpTest, WallJumpsBetweenTwoFacingWallsClimbThem) {
+    AddBlock("Left", {-0.5f, 10, 0}, {1, 20, 4});
+    AddBlock("Right", {4.5f, 10, 0}, {1, 20, 4});
+    racer->GetRigidbody()->SetPosition({1.5f, RacerHeight() / 2 + 0.02f, 0});
+    StartRace();
+    RunFrames(5);
+    ASSERT_TRUE(racer->Jump());
+    const float start = Position().y;
+    for (int leap = 0; leap < 4; ++leap) {
+        const float towards = racer->GetMoveDirection().x;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const PlayerState state = racer->GetState();
+                return state == PlayerState::ClimbingUp || state == PlayerState::ClimbingDown;
+            },
+            60))
+            << "leap " << leap;
+        ASSERT_TRUE(racer->Jump()) << "leap " << leap;
+        EXPECT_EQ(racer->GetMoveDirection().x, -towards) << "each wall jump leads away from the wall";
+        RunFrames(2);
+    }
+    EXPECT_GT(Position().y, start + 5);
+}
+
 TEST_F(JumpTest, TheAirJumpIsFreeAgainOnLanding) {
     StartRace();
     RunFrames(20);
