@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "core/GameManager.h"
+#include "core/Level.h"
 #include "support/LogCapture.h"
 #include "support/RacerFixture.h"
 
@@ -232,6 +234,33 @@ TEST_F(ControllerTest, ResetPutsTheRacerBackToItsStartingValues) {
     EXPECT_FALSE(Anim()->GetBool("OnWall"));
     EXPECT_FALSE(Anim()->GetBool("isSliding"));
     EXPECT_FLOAT_EQ(Anim()->GetFloat("JumpType"), 0);
+}
+
+TEST_F(ControllerTest, TheCourseFreezesActiveRacersFacingOneWayAndTheGoSignalSetsThemRunning) {
+    Controller* benched = MakeRacer("Benched", {0, 5, 0}, false, 1);
+    RunFrames(2);
+    racer->SetActivePlayer();
+    platform::GameObject* course = scene->CreateGameObject("Course");
+    course->SetActive(false);
+    auto* level = course->AddComponent<Level>();
+    level->startDirection = {-1, 0, 0};
+    course->SetActive(true);
+    racer->GetRigidbody()->SetVelocity({3, 0, 0});
+    GameManager::LevelCreatedEvent.Invoke(level);
+    EXPECT_TRUE(racer->GetRigidbody()->isKinematic());
+    EXPECT_EQ(racer->GetMoveDirection(), glm::vec3(-1, 0, 0));
+    EXPECT_EQ(racer->GetState(), PlayerState::OnGround);
+    EXPECT_NEAR(Anim()->transform()->eulerAngles().y, 90, 1e-3f) << "every racer stands turned the same way";
+    EXPECT_FALSE(benched->GetRigidbody()->isKinematic()) << "a racer out of this race is left alone";
+    RunFrames(30);
+    EXPECT_FALSE(racer->IsPlayerAlive());
+    GameManager::GameStartedEvent.Invoke(level);
+    EXPECT_TRUE(racer->IsPlayerAlive());
+    EXPECT_FALSE(racer->GetRigidbody()->isKinematic());
+    EXPECT_FALSE(benched->IsPlayerAlive());
+    const float x = Position().x;
+    RunFrames(30);
+    EXPECT_LT(Position().x, x - 0.5f) << "it runs the course's way";
 }
 
 }  // namespace
