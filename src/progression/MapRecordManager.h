@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "platform/scene/Event.h"
 #include "platform/scene/StaticState.h"
 #include "progression/LevelRecordData.h"
