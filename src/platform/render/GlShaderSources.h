@@ -26,7 +26,7 @@ void main() {
 )";
 
 // Lit: a soft wrapped sun, a sky-to-ground ambient, a touch of highlight and rim, and a shadow map read
-// with a 4x4 filtered kernel so shadow edges are soft. Unlit (uMode 1) and the background gradient (uMode 2)
+// with filtered taps so shadow edges are soft. Unlit (uMode 1) and the background gradient (uMode 2)
 // share the program.
 inline constexpr const char* MeshFragment = R"(#version 330 core
 in vec3 vWorld;
@@ -57,11 +57,13 @@ float Shadow(vec3 n) {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - abs(dot(n, -uLightDirection));
     float bias = 0.0012 + 0.0025 * slope;
+    // Four filtered taps a little over a texel apart: each already blends four depth comparisons.
     float lit = 0.0;
-    for (int x = -1; x <= 2; ++x)
-        for (int y = -1; y <= 2; ++y)
-            lit += texture(uShadowMap, vec3(p.xy + (vec2(x, y) - 0.5) * uShadowTexel, p.z - bias));
-    return mix(1.0 - uShadowStrength, 1.0, lit / 16.0);
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-1.25, -1.25) * uShadowTexel, p.z - bias));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(1.25, -1.25) * uShadowTexel, p.z - bias));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-1.25, 1.25) * uShadowTexel, p.z - bias));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(1.25, 1.25) * uShadowTexel, p.z - bias));
+    return mix(1.0 - uShadowStrength, 1.0, lit / 4.0);
 }
 
 void main() {
@@ -82,7 +84,8 @@ void main() {
     vec3 l = -uLightDirection;
     vec3 v = normalize(uCameraPosition - vWorld);
     float wrapped = max((dot(n, l) + 0.25) / 1.25, 0.0);
-    float shadow = Shadow(n);
+    // A surface turned away from the sun is in its own shade: no need to ask the shadow map.
+    float shadow = wrapped > 0.0 ? Shadow(n) : 1.0;
     vec3 sky = uAmbient * 1.1;
     vec3 ground = uAmbient * 0.7;
     vec3 ambient = mix(ground, sky, n.y * 0.5 + 0.5);
