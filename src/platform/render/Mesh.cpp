@@ -24,7 +24,8 @@ void Lathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, int segments, f
     const int columns = segments + 1;
     for (const ProfilePoint& p : profile) {
         for (int j = 0; j < columns; ++j) {
-            const float phi = 2 * Pi * j / segments;
+            // The seam (u = 0) runs down the back, so a picture's centre faces +z, the front of a figure.
+            const float phi = 2 * Pi * j / segments + Pi;
             const glm::vec3 around(std::sin(phi), 0, std::cos(phi));
             mesh.vertices.push_back({around * p.radius + glm::vec3(0, p.y, 0),
                                      glm::normalize(around * p.normal.x + glm::vec3(0, p.normal.y, 0)),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <glm/gtc/epsilon.hpp>
 #include <memory>
@@ -63,6 +64,17 @@ TEST(Mesh, PlaneFacesTheCameraWithItsPictureUpright) {
         // u runs with x and v with y, so (0, 0) is the bottom-left.
         EXPECT_FLOAT_EQ(v.uv.x, (v.position.x + 1) / 2);
         EXPECT_FLOAT_EQ(v.uv.y, (v.position.y + 1) / 2);
+    }
+}
+
+// A t-shirt picture is centred on the chest: u = 0.5 faces forward (+z) and the seam is behind.
+TEST(Mesh, RoundShapesWrapTheirPictureWithItsCentreToTheFront) {
+    for (const auto& mesh : {Mesh::Capsule(0.5f, 2), Mesh::Cylinder(0.5f, 2), Mesh::Sphere(0.5f)}) {
+        const Vertex* front = nullptr;
+        for (const Vertex& v : mesh->vertices)
+            if (std::abs(v.normal.y) < 1e-3f && (!front || v.position.z > front->position.z)) front = &v;
+        ASSERT_NE(front, nullptr);
+        EXPECT_NEAR(front->uv.x, 0.5f, 1e-4f);
     }
 }
 
