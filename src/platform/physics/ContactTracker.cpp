@@ -101,7 +101,10 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher) {
     for (auto& [key, pair] : _pairs) {
         auto at = now.find(key);
         if (at == now.end()) ended.push_back(std::move(pair));
-        else at->second.announced = pair.announced;
+        else {
+            at->second.toldFirst = pair.toldFirst;
+            at->second.toldSecond = pair.toldSecond;
+        }
     }
     _pairs = std::move(now);
     for (Pair& pair : ended) Exit(pair, false);
@@ -112,7 +115,7 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher) {
     for (const Key& key : keys) {
         auto at = _pairs.find(key);
         if (at == _pairs.end()) continue;  // a call-back took one of the two out
-        Tell(key, !at->second.announced);
+        Tell(key);
     }
 }
 
@@ -126,49 +129,75 @@ void ContactTracker::Forget(Collider* collider) {
             ++at;
         }
     }
-    for (Pair& pair : ended) Exit(pair, true);
+    // Inside a call-back the exits wait until that call-back is through, so no one hears an exit in the
+    // middle of the enter it belongs to.
+    for (Pair& pair : ended) _pendingExits.push_back(std::move(pair));
+    if (_depth == 0) FlushExits();
 }
 
-void ContactTracker::Tell(const Key& key, bool enter) {
-    Pair& stored = _pairs.at(key);
-    stored.announced = true;
-    // Call-backs may end this pair or others, so work from a copy.
-    const Pair pair = stored;
+void ContactTracker::FlushExits() {
+    if (_flushing) return;
+    _flushing = true;
+    while (!_pendingExits.empty()) {
+        std::vector<Pair> exits = std::move(_pendingExits);
+        _pendingExits.clear();
+        for (const Pair& pair : exits) Exit(pair, true);
+    }
+    _flushing = false;
+}
+
+void ContactTracker::Tell(const Key& key) {
+    // Call-backs may end this pair or others, so work from a copy and look the pair up again.
+    const Pair pair = _pairs.at(key);
     Collider* first = pair.first.Get();
     Collider* second = pair.second.Get();
     if (!first || !second) return;
-    auto stillTouching = [&] { return _pairs.count(key) && pair.first && pair.second; };
-    if (pair.trigger) {
-        const char* hook = enter ? "OnTriggerEnter" : "OnTriggerStay";
-        Notify(first, hook, false, [&](Component* c) { enter ? c->OnTriggerEnter(second) : c->OnTriggerStay(second); });
-        if (!stillTouching()) return;
-        Notify(second, hook, false, [&](Component* c) { enter ? c->OnTriggerEnter(first) : c->OnTriggerStay(first); });
-        return;
-    }
-    const char* hook = enter ? "OnCollisionEnter" : "OnCollisionStay";
-    const Collision toFirst = MakeCollision(first, second, pair.contacts, true);
-    Notify(first, hook, false,
-         [&](Component* c) { enter ? c->OnCollisionEnter(toFirst) : c->OnCollisionStay(toFirst); });
-    if (!stillTouching()) return;
-    const Collision toSecond = MakeCollision(second, first, pair.contacts, false);
-    Notify(second, hook, false,
-         [&](Component* c) { enter ? c->OnCollisionEnter(toSecond) : c->OnCollisionStay(toSecond); });
+    _pairs.at(key).toldFirst = true;
+    Send(pair.toldFirst ? Phase::Stay : Phase::Enter, first, second, pair, true, false);
+    auto at = _pairs.find(key);
+    if (at == _pairs.end() || !pair.first || !pair.second) return;
+    at->second.toldSecond = true;
+    Send(pair.toldSecond ? Phase::Stay : Phase::Enter, second, first, pair, false, false);
 }
 
-void ContactTracker::Exit(Pair& pair, bool removing) {
+void ContactTracker::Exit(const Pair& pair, bool removing) {
     Collider* first = pair.first.Get();
     Collider* second = pair.second.Get();
-    if (!pair.announced || !first || !second) return;
+    if (!first || !second) return;
+    if (pair.toldFirst) Send(Phase::Exit, first, second, pair, true, removing);
+    if (pair.toldSecond && pair.first && pair.second) Send(Phase::Exit, second, first, pair, false, removing);
+}
+
+void ContactTracker::Send(Phase phase, Collider* self, Collider* other, const Pair& pair, bool selfIsFirst,
+                          bool removing) {
+    ++_depth;
+    Deliver(phase, self, other, pair, selfIsFirst, removing);
+    if (--_depth == 0) FlushExits();
+}
+
+void ContactTracker::Deliver(Phase phase, Collider* self, Collider* other, const Pair& pair, bool selfIsFirst,
+                             bool removing) {
     if (pair.trigger) {
-        Notify(first, "OnTriggerExit", removing, [&](Component* c) { c->OnTriggerExit(second); });
-        if (pair.second) Notify(second, "OnTriggerExit", removing, [&](Component* c) { c->OnTriggerExit(first); });
+        static constexpr const char* kHooks[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+        Notify(self, kHooks[static_cast<int>(phase)], removing, [&](Component* c) {
+            switch (phase) {
+                case Phase::Enter: c->OnTriggerEnter(other); break;
+                case Phase::Stay: c->OnTriggerStay(other); break;
+                case Phase::Exit: c->OnTriggerExit(other); break;
+            }
+        });
         return;
     }
-    const Collision toFirst = MakeCollision(first, second, {}, true);
-    Notify(first, "OnCollisionExit", removing, [&](Component* c) { c->OnCollisionExit(toFirst); });
-    if (!pair.second) return;
-    const Collision toSecond = MakeCollision(second, first, {}, false);
-    Notify(second, "OnCollisionExit", removing, [&](Component* c) { c->OnCollisionExit(toSecond); });
+    static constexpr const char* kHooks[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
+    static const std::vector<ContactPoint> kNone;
+    const Collision collision = MakeCollision(self, other, phase == Phase::Exit ? kNone : pair.contacts, selfIsFirst);
+    Notify(self, kHooks[static_cast<int>(phase)], removing, [&](Component* c) {
+        switch (phase) {
+            case Phase::Enter: c->OnCollisionEnter(collision); break;
+            case Phase::Stay: c->OnCollisionStay(collision); break;
+            case Phase::Exit: c->OnCollisionExit(collision); break;
+        }
+    });
 }
 
 }  // namespace hopline::platform

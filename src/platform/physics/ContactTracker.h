@@ -29,17 +29,28 @@ private:
         Ref<Collider> first;  // the collider made earlier
         Ref<Collider> second;
         bool trigger = false;
-        bool announced = false;  // its enter call-back has gone out
+        bool toldFirst = false;  // each side has had its enter call-back
+        bool toldSecond = false;
         std::vector<ContactPoint> contacts;  // seen from `first`
     };
 
     std::map<Key, Pair> Gather(btCollisionDispatcher& dispatcher) const;
-    // Enter or stay call-backs of one pair to both sides.
-    void Tell(const Key& key, bool enter);
-    // `removing`: a collider is leaving the world, so objects on their way out are spared.
-    void Exit(Pair& pair, bool removing);
+    enum class Phase { Enter, Stay, Exit };
+
+    // Enter (the first time) or stay call-backs of one pair, to both sides.
+    void Tell(const Key& key);
+    // Exit call-backs to the sides that had an enter. `removing`: a collider is leaving the world, so
+    // objects on their way out are spared.
+    void Exit(const Pair& pair, bool removing);
+    // The call-back of one side, `self`, about `other`, followed by the exits it caused.
+    void Send(Phase phase, Collider* self, Collider* other, const Pair& pair, bool selfIsFirst, bool removing);
+    void Deliver(Phase phase, Collider* self, Collider* other, const Pair& pair, bool selfIsFirst, bool removing);
+    void FlushExits();
 
     std::map<Key, Pair> _pairs;
+    std::vector<Pair> _pendingExits;  // of colliders that left the world during a call-back
+    int _depth = 0;                   // call-backs under way
+    bool _flushing = false;
 };
 
 }  // namespace hopline::platform

@@ -68,6 +68,24 @@ TEST_F(ContactsTest, DestroyingOrDeactivatingAVolumeSendsExit) {
     EXPECT_EQ(log, (Log{"racer trigger-enter second"}));
 }
 
+// Deactivates whatever enters its object's trigger.
+class Trap : public Component {
+public:
+    void OnTriggerEnter(Collider* other) override { other->gameObject()->SetActive(false); }
+};
+
+TEST_F(ContactsTest, ObjectDeactivatedByAnEnterCallBackGetsNoExitForAnEnterItNeverHad) {
+    GameObject* trap = Box("trap", {0, 0, 0}, {4, 4, 4}, 0, true);
+    trap->AddComponent<Trap>();
+    Listen(trap);
+    GameObject* racer = Racer("racer", {0, 0, 0});
+    racer->GetComponent<Rigidbody>()->SetUseGravity(false);
+    Listen(racer);
+    Steps(2);
+    EXPECT_FALSE(racer->activeSelf());
+    EXPECT_EQ(log, (Log{"trap trigger-enter racer", "trap trigger-exit racer"}));
+}
+
 TEST_F(ContactsTest, RacersPassThroughEachOtherButNotThroughOtherBodies) {
     auto run = [this](int layer) {
         GameObject* a = Racer("a", {0, 0, 0}, layer);
