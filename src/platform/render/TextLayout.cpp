@@ -106,6 +106,8 @@ TextBlock LayoutText(const std::vector<TextRun>& runs, const TextSettings& setti
     TextBlock block;
     if (!settings.font) return block;
     const std::vector<Item> items = Shape(runs, settings);
+    // An empty text takes no room at all, not even one line.
+    if (items.empty()) return block;
     const std::vector<Line> lines = BreakLines(items, settings.wrapWidth);
     std::vector<float> widths;
     for (const Line& line : lines) {

@@ -37,7 +37,7 @@ struct PlacedGlyph {
 };
 
 // A text set into lines. `width` is the widest line (trailing spaces left out) and `height` runs from the
-// first line's top to the last line's bottom.
+// first line's top to the last line's bottom; an empty text has no lines and no size.
 struct TextBlock {
     std::vector<PlacedGlyph> glyphs;
     int lineCount = 0;

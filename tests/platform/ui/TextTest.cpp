@@ -80,6 +80,7 @@ TEST_F(TextTest, LinesBreakAtSpacesBetweenCjkCharactersAndAtHardBreaks) {
     EXPECT_EQ(Lay("最后一圈最后一圈", *chinese, four + 1).lineCount, 2) << "no spaces needed";
     EXPECT_EQ(Lay("Supercalifragilistic", *latin, 100).lineCount > 1, true) << "a too-long word is cut";
     EXPECT_EQ(Lay("one\ntwo\n", *latin).lineCount, 3);
+    EXPECT_EQ(Lay("", *latin).height, 0);
 }
 
 TEST_F(TextTest, EachLookDrawsItsLayersBehindTheFace) {
