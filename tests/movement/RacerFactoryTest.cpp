@@ -7,6 +7,9 @@
 #include "movement/CharacterBase.h"
 #include "movement/CollisionManager.h"
 #include "movement/JumpManager.h"
+#include "movement/RacerServices.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 #include "movement/StateManager.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/WorldText.h"
@@ -59,12 +62,67 @@ TEST_F(RacerFactoryTest, OneOfSeveralModelsIsShownAtTheRacersLane) {
     EXPECT_NE(other->GetPlayerOffset(), racer->GetPlayerOffset());
 }
 
-TEST_F(RacerFactoryTest, AnAIDriverMakesAComputerRacer) {
+TEST_F(RacerFactoryTest, AnAIDriverMakesAComputerRacerAndTakesItsHardness) {
     Controller* ai = MakeRacer("AI", {0, 5, 0}, true, 1);
     RunFrames(1);
-    EXPECT_NE(ai->GetComponent<AIPlayerNew>(), nullptr);
+    auto* driver = ai->GetComponent<AIPlayerNew>();
+    ASSERT_NE(driver, nullptr);
     EXPECT_TRUE(ai->isAIPlayer);
     EXPECT_FALSE(racer->isAIPlayer);
+    ai->SetAIHardness(40);
+    EXPECT_FLOAT_EQ(driver->GetHardnessLevel(), 40);
+    LogCapture log;
+    racer->SetAIHardness(40);
+    EXPECT_EQ(log.Count({"ai player script is null"}), 1);
+}
+
+class Store : public RacerServices::Store {
+public:
+    int CharacterInUse() const override { return character; }
+    std::shared_ptr<platform::Texture> TshirtInUse() const override { return tshirt; }
+    int AnimationInUse() const override { return 3; }
+    int character = 0;
+    std::shared_ptr<platform::Texture> tshirt = platform::Texture::Solid({1, 0, 0, 1}, "red");
+};
+
+class Looks : public RacerServices::OpponentLooks {
+public:
+    int GetCharacterId() override { return 2; }
+    platform::Color GetColorOfTexture(const std::shared_ptr<platform::Texture>& texture) const override {
+        return texture && texture->name() == "red" ? platform::Color{1, 0, 0, 1} : platform::Color{0, 0, 1, 1};
+    }
+};
+
+TEST_F(RacerFactoryTest, ThePlayerWearsTheStoresChoiceAndAComputerRacerTheOpponentLooks) {
+    Store store;
+    Looks looks;
+    RacerServices::store = &store;
+    RacerServices::opponentLooks = &looks;
+    struct Case {
+        bool ai;
+        int storeCharacter;
+        int shown;
+        platform::Color colour;
+    };
+    for (const Case& c : {Case{false, 1, 1, {1, 0, 0, 1}}, Case{true, 1, 2, {0, 0, 1, 1}},
+                          Case{false, 7, 0, {1, 0, 0, 1}}}) {
+        store.character = c.storeCharacter;
+        RacerSetup setup;
+        setup.aiDriver = c.ai;
+        setup.characterCount = 3;
+        setup.animator = animator;
+        setup.position = {0, 5, 0};
+        LogCapture log;
+        Controller* r = RacerFactory::Create(*scene, setup);
+        RunFrames(1);
+        EXPECT_EQ(r->GetActiveCharacterId(), c.shown) << c.ai << " " << c.storeCharacter;
+        EXPECT_EQ(r->GetCurrentAnim(), r->characters[c.shown]->GetAnim());
+        EXPECT_EQ(r->playerColor, c.colour) << c.ai;
+        EXPECT_EQ(r->playerMaterial->mainTexture == store.tshirt, !c.ai) << "only the player wears the store's t-shirt";
+        EXPECT_EQ(log.Count({"character id 7"}), c.storeCharacter == 7 ? 1 : 0);
+        r->FinishRace(true);
+        EXPECT_FLOAT_EQ(r->GetCurrentAnim()->GetFloat("DanceType"), 3) << "the dance in use";
+    }
 }
 
 TEST_F(RacerFactoryTest, RacersOnTheSameSpotDoNotPushEachOtherAway) {
