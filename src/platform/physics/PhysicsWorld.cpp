@@ -500,7 +500,8 @@ void PhysicsWorld::ApplyPushes(float deltaTime) {
     for (Rigidbody* body : _bodies) {
         btRigidBody* engineBody = body->_body.get();
         if (body->_movePosition || body->_moveRotation) {
-            btTransform target = engineBody->getWorldTransform();
+            const btTransform from = engineBody->getWorldTransform();
+            btTransform target = from;
             if (body->_movePosition) target.setOrigin(ToBullet(*body->_movePosition));
             if (body->_moveRotation) target.setRotation(ToBullet(glm::normalize(*body->_moveRotation)));
             // A kinematic body keeps its old pose as the interpolation start, from which the engine works
@@ -509,6 +510,12 @@ void PhysicsWorld::ApplyPushes(float deltaTime) {
             if (!body->_isKinematic) engineBody->setInterpolationWorldTransform(target);
             engineBody->activate(true);
             _world->updateSingleAabb(engineBody);
+            // Its triggers meet things where the body is now, not where it was.
+            for (Collider* trigger : body->_triggerColliders) {
+                btCollisionObject* object = trigger->_object.get();
+                object->setWorldTransform(target * (from.inverse() * object->getWorldTransform()));
+                _world->updateSingleAabb(object);
+            }
             body->_movePosition.reset();
             body->_moveRotation.reset();
         }

@@ -171,6 +171,18 @@ TEST_F(ContactsTest, TriggerCarriedByABodyMeetsARacer) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "racer trigger-exit segment"), 1);
 }
 
+TEST_F(ContactsTest, TriggerOfAKinematicMoverMeetsWhatItArrivesAtInTheSameStep) {
+    Box("post", {10, 0, 0}, {1, 1, 1});
+    GameObject* mover = Box("mover", {0, 0, 0}, {1, 1, 1}, 0, true);
+    auto* body = mover->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    Listen(mover);
+    Steps(1);
+    body->MovePosition({10, 0, 0});
+    Steps(1);
+    EXPECT_EQ(log, (Log{"mover trigger-enter post"}));
+}
+
 TEST_F(ContactsTest, ChildCollidersJoinTheirParentsBodyAndReportThemselves) {
     GameObject* ground = Box("ground", {0, -0.5f, 0}, {10, 1, 10});
     GameObject* cart = scene.CreateGameObject("cart");
