@@ -29,6 +29,7 @@ void InputField::ActivateInputField() {
     if (_focused) return;
     _focused = true;
     UiSystem::Of(*scene()).SetSelected(this);
+    Show();
 }
 
 void InputField::DeactivateInputField() {
@@ -37,6 +38,7 @@ void InputField::DeactivateInputField() {
     // The UI system may already be gone when the scene is torn down.
     UiSystem* ui = scene()->GetSystem<UiSystem>();
     if (ui && ui->selected() == this) ui->SetSelected(nullptr);
+    Show();
     onEndEdit.Invoke(_text);
 }
 
@@ -78,7 +80,8 @@ void InputField::OnDisable() {
 }
 
 void InputField::Show() {
-    if (Label* label = textComponent.Get()) label->SetText(_text);
+    // A caret after the text tells the player the field is taking the keyboard.
+    if (Label* label = textComponent.Get()) label->SetText(_focused ? _text + "|" : _text);
     if (Label* hint = placeholder.Get()) hint->gameObject()->SetActive(_text.empty());
 }
 

@@ -10,7 +10,7 @@ namespace hopline::platform {
 class Label;
 
 // A one-line text entry. A tap focuses it; typed text goes in, Backspace takes the last character out,
-// Return (or a tap elsewhere) ends the edit. Shows `placeholder` while empty.
+// Return (or a tap elsewhere) ends the edit. Shows `placeholder` while empty, and a caret while focused.
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     Ref<Label> textComponent;

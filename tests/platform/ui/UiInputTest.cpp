@@ -189,10 +189,11 @@ TEST_F(UiInputTest, ATextInputTakesTypingUntilReturnOrAPressElsewhere) {
     EXPECT_EQ(field->text(), "Çağrıx") << "cut at six characters, not bytes";
     Input::InjectKey(platform::KeyCode::Backspace);
     Frame();
-    EXPECT_EQ(text->text(), "Çağrı");
+    EXPECT_EQ(text->text(), "Çağrı|") << "with the caret";
     Input::InjectKey(platform::KeyCode::Return);
     Frame();
     EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(text->text(), "Çağrı");
 
     TapAt({540, 960});
     TapAt({100, 100});
