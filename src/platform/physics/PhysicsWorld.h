@@ -22,8 +22,9 @@ class Rigidbody;
 class Scene;
 
 // The physics world of one scene, on Bullet. It comes into being with the first collider, body or joint
-// enabled in a scene (Ensure), so neither the game nor a test has to set it up; adding it by hand
-// (scene.AddSystem<PhysicsWorld>(&scene)) works as well.
+// enabled in a scene (Ensure), so neither the game nor a test has to set it up. Adding it by hand
+// (scene.AddSystem<PhysicsWorld>(&scene)) is only right before anything physical is enabled: a second world
+// would leave the first one's colliders out of the queries.
 // Every fixed step (after every FixedUpdate) it takes in the poses game code wrote, applies the forces
 // queued since the last step, steps the world by exactly the fixed delta in one step (so the same inputs
 // give the same motion), writes the bodies' poses back, and then delivers the contact call-backs.
