@@ -33,7 +33,7 @@ RectTransform* Canvas::CreateElement(Scene& scene, std::string name, Transform* 
 
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
-    UiSystem::Of(*scene());
+    UiSystem::Of(*scene()).Register(this);
     // A canvas inside another is laid out as one of its elements.
     const Transform* parent = transform()->parent();
     if (!parent || !parent->gameObject()->GetComponentInParent<Canvas>()) FitToScreen();

@@ -89,12 +89,17 @@ void UiSystem::PreUpdate() {
     RoutePointer();
 }
 
+void UiSystem::Register(Canvas* canvas) { _canvases.emplace_back(canvas); }
+
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
+    std::erase_if(_canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : _scene.FindObjectsOfType<Canvas>()) {
-        const Transform* parent = canvas->transform()->parent();
+    for (const Ref<Canvas>& ref : _canvases) {
+        Canvas* canvas = ref.Get();
+        if (!canvas->isActiveAndEnabled() || canvas->gameObject()->IsDestroying()) continue;
         // A canvas inside another is part of that one's tree.
-        if (!canvas->enabled() || (parent && parent->gameObject()->GetComponentInParent<Canvas>())) continue;
+        const Transform* parent = canvas->transform()->parent();
+        if (parent && parent->gameObject()->GetComponentInParent<Canvas>()) continue;
         roots.push_back(canvas);
     }
     std::stable_sort(roots.begin(), roots.end(),

@@ -46,6 +46,8 @@ public:
     // The control that has the keyboard (a focused text input).
     Component* selected() const { return _selected.Get(); }
     void SetSelected(Component* component);
+    // Every canvas makes itself known on creation, so finding them costs no search of the scene.
+    void Register(Canvas* canvas);
 
 private:
     void RoutePointer();
@@ -55,6 +57,7 @@ private:
     std::vector<Canvas*> SortedCanvases() const;
 
     Scene& _scene;
+    mutable std::vector<Ref<Canvas>> _canvases;
     Ref<GameObject> _pressTarget;  // the object whose handlers got the down
     Ref<GameObject> _dragTarget;
     Ref<Component> _selected;
