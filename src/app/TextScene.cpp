@@ -195,6 +195,8 @@ void BuildMenuLabels(Scene& scene, std::vector<LanguageFont> families, Languages
             control->RegisterStaticLabel(*entry.underlay, twin);
         }
         Label* text = MakeLabel(place("Text", {0, 0}), "", latin, entry.look, 50, TextAlignment::Left);
+        // Long sentences take two lines before they shrink, as on the menu.
+        text->enableWordWrapping = true;
         control->RegisterStaticLabel(entry.slot, text);
     }
 }
