@@ -10,7 +10,7 @@ class Texture;
 // A picture for the UI: a texture (whole, or a pixel rectangle of it) and its size in pixels.
 struct Sprite {
     std::shared_ptr<Texture> texture;
-    glm::vec4 rect{0};  // x, y, width, height in texture pixels; zero size means the whole texture
+    glm::vec4 rect{0};  // x, y (from the bottom-left), width, height in texture pixels; zero size: the whole texture
     std::string name;
 
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, std::string name = {});
