@@ -70,6 +70,40 @@ TEST_F(QueryTest, StaticCollidersTurnAndMoveWithTheirParent) {
     EXPECT_TRUE(Physics::Raycast({100, 5, 0}, {0, -1, 0}, hit));
 }
 
+TEST_F(QueryTest, ShapesTakeTheirCentreAxisAndScaleFromTheirObject) {
+    GameObject* box = Box("box", {0, 10, 0}, {1, 1, 1});
+    box->transform()->SetLocalScale({2, 2, 2});
+    box->GetComponent<BoxCollider>()->SetCenter({1, 0, 0});  // scaled with the object: 2 units over
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-5, 10, 0}, {1, 0, 0}, hit));
+    EXPECT_NEAR(hit.point.x, 1, 1e-3f);
+
+    struct Case {
+        int axis;
+        glm::vec3 scale;
+        float radius, height;
+        float reachX;  // where a ray along -x from far out meets the capsule, half its extent along x
+    };
+    const Case cases[] = {
+        {0, {1, 1, 1}, 0.5f, 4, 2},        // lying along x: tip to tip 4
+        {0, {2, 1, 1}, 0.5f, 4, 4},        // the height scales with its own axis
+        {1, {3, 1, 1}, 0.5f, 4, 1.5f},     // standing: the radius takes the larger cross scale
+        {1, {1, 1, 1}, 0.5f, 0.4f, 0.5f},  // shorter than its width: a ball
+    };
+    for (const Case& c : cases) {
+        Scene local;
+        GameObject* object = local.CreateGameObject("capsule");
+        object->transform()->SetLocalScale(c.scale);
+        auto* capsule = object->AddComponent<CapsuleCollider>();
+        capsule->SetDirection(c.axis);
+        capsule->SetRadius(c.radius);
+        capsule->SetHeight(c.height);
+        ASSERT_TRUE(Physics::Raycast({10, 0, 0}, {-1, 0, 0}, hit));
+        EXPECT_NEAR(hit.point.x, c.reachX, 1e-3f) << c.axis << " " << c.scale.x;
+    }
+
+}
+
 TEST_F(QueryTest, RaycastSeesBodiesAndTheirScaledColliders) {
     GameObject* ball = scene.CreateGameObject("ball");
     ball->transform()->SetPosition({0, 5, 0});
