@@ -1,14 +1,84 @@
 #include "app/HeadlessRace.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 #include "app/Options.h"
+#include "core/RaceReport.h"
+#include "core/RaceScene.h"
+#include "core/RaceRunner.h"
+#include "core/TapScript.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/Log.h"
 
 namespace hopline {
+namespace {
 
-int RunHeadlessRaces(const Options&) {
-    std::fputs("hopline: the headless race is not available in this build\n", stderr);
-    return 2;
+std::optional<GameMode> ModeFrom(RequestedMode mode) {
+    switch (mode) {
+        case RequestedMode::BattleRoyale: return GameMode::battleRoyale;
+        case RequestedMode::FixedLap: return GameMode::fixedLap;
+        case RequestedMode::Normal: break;
+    }
+    return std::nullopt;
+}
+
+// The game's data lies in data/ under the working directory unless HOPLINE_DATA names another folder.
+std::filesystem::path DataFolder() {
+    if (const char* data = std::getenv("HOPLINE_DATA")) return data;
+    return "data";
+}
+
+}  // namespace
+
+int RunHeadlessRaces(const Options& options) {
+    platform::Log::SetLevel(platform::LogLevel::Warning);
+    RaceRequest request;
+    request.mode = ModeFrom(options.mode);
+    request.map = options.map;
+    request.racers = options.racers;
+    request.aiLevel = options.aiLevel;
+    request.playerBot = options.playerBot;
+    if (options.tapsFile) {
+        platform::Result<std::vector<std::int64_t>> taps = TapScript::Load(*options.tapsFile);
+        if (!taps) {
+            std::fprintf(stderr, "hopline: %s\n", taps.Error().c_str());
+            return 2;
+        }
+        request.taps = *taps;
+    }
+    // A race set up by hand keeps the player's stored progress out of it, and out of its result.
+    if (request.IsCustom())
+        platform::PlayerPrefs::OpenInMemory();
+    else
+        platform::PlayerPrefs::OpenInDataDirectory(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
+                                                                   : std::nullopt);
+    // Without a seed the clock picks one; each race of the run takes the next, so any race can be run again alone.
+    const std::uint64_t firstSeed =
+        options.seed ? *options.seed
+                     : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    // The race scene of the game, without the figures a window would draw.
+    RaceSceneSettings settings;
+    settings.dataFolder = DataFolder();
+    if (options.racers) settings.racerCount = std::max(settings.racerCount, *options.racers);
+    settings.drawnFigures = false;
+    for (int race = 0; race < options.races; ++race) {
+        request.seed = firstSeed + static_cast<std::uint64_t>(race);
+        platform::Result<RaceResult> result =
+            RaceRunner::Run(request, [&settings](platform::Scene& scene) { BuildRaceScene(scene, settings); });
+        if (!result) {
+            std::fprintf(stderr, "hopline: race %d: %s\n", race + 1, result.Error().c_str());
+            return 1;
+        }
+        const std::string report = options.json ? RaceReport::Json(*result) + "\n" : RaceReport::Text(*result, race + 1);
+        std::fputs(report.c_str(), stdout);
+        std::fflush(stdout);
+    }
+    return 0;
 }
 
 }  // namespace hopline

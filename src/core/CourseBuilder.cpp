@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "ai/CourseNavMesh.h"
+#include "ai/DirectionArrow.h"
+#include "ai/DirectionArrowManager.h"
+#include "ai/NavMeshManager.h"
 #include "ai/TriggerInfo.h"
 #include "core/CourseDefinition.h"
 #include "core/CourseLooks.h"
@@ -150,8 +154,13 @@ GameObject* BuildProps(platform::Scene& scene, GameObject* root, const CourseDef
 void BuildArrows(platform::Scene& scene, GameObject* root, const CourseDefinition& course) {
     if (course.arrows.empty()) return;
     GameObject* holder = Child(scene, root, "Arrows", root->transform()->position());
-    for (std::size_t i = 0; i < course.arrows.size(); ++i)
-        Child(scene, holder, "Arrow " + std::to_string(i), course.arrows[i].position);
+    auto* manager = holder->AddComponent<DirectionArrowManager>();
+    for (std::size_t i = 0; i < course.arrows.size(); ++i) {
+        auto* arrow = Child(scene, holder, "Arrow " + std::to_string(i), course.arrows[i].position)
+                          ->AddComponent<DirectionArrow>();
+        arrow->direction = course.arrows[i].direction;
+        manager->arrows.push_back(arrow);
+    }
 }
 
 }  // namespace
@@ -171,6 +180,7 @@ Level* CourseBuilder::Instantiate(const CourseDefinition& course, platform::Scen
     level->bonusGoldPath = BuildCoinLayout(scene, root, "BonusGoldPath", course.bonusGoldPath);
     level->props = BuildProps(scene, root, course);
     BuildArrows(scene, root, course);
+    level->navMesh = CourseNavMesh::AddTo(*root, course);
     root->SetActive(true);
     return level;
 }

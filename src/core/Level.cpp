@@ -1,5 +1,6 @@
 #include "core/Level.h"
 
+#include "ai/NavMeshManager.h"
 #include "core/GameManager.h"
 #include "core/RaceManagerServices.h"
 #include "platform/scene/GameObject.h"
@@ -24,8 +25,9 @@ void Level::SetGoldType(LevelGoldType type) {
     if (auto* layout = bonusGoldPath.Get()) layout->SetActive(bonus);
 }
 
-// The live ranks come from the course's navigation, which plugs in with the AI's way-finding.
-void Level::UpdateRanks() {}
+void Level::UpdateRanks() {
+    if (auto* ranking = navMesh.Get()) ranking->UpdateRanks();
+}
 
 void Level::OnEnable() {
     auto* decoration = props.Get();
@@ -36,6 +38,7 @@ void Level::OnEnable() {
 
 void Level::Start() {
     if (GameManager* game = GameManager::Instance) players = game->GetActivePlayers();
+    if (auto* ranking = navMesh.Get()) ranking->InitNavNesh(players, finishPosition);
     GameManager::GameStartedEvent.Subscribe(this, &Level::OnGameStarted);
     GameManager::GameFinishedEvent.Subscribe(this, &Level::OnGameFinished);
     _subscribed = true;
