@@ -28,7 +28,7 @@ std::shared_ptr<platform::Material> CourseLooks::Surface(SurfaceLook look) {
 std::shared_ptr<platform::Material> CourseLooks::Element(std::string_view type) {
     static const std::map<std::string, std::shared_ptr<Material>, std::less<>> looks{
         {"Trampoline", Make(Color32(240, 70, 110), "Trampoline")},
-        {"Ramp", Make(Color32(245, 180, 60), "Ramp")},
+        {"Ramp", Make(Color32(235, 125, 65), "Ramp")},
         {"SlidePlatform", Make(Color32(90, 190, 240), "SlidePlatform")},
         {"FlipPlatform", Make(Color32(170, 110, 230), "FlipPlatform")},
         {"ForceArea", Make(Color32(255, 140, 40), "ForceArea")},

@@ -24,8 +24,10 @@ namespace {
 
 using platform::GameObject;
 
-// The camera looks slightly down on the course plane from in front of it.
-constexpr glm::vec3 kCameraEuler{8, 0, 0};
+// The camera stands above the racer and looks slightly down, so the racer runs in the lower half of the
+// picture with room above it for the climbs.
+constexpr glm::vec3 kCameraEuler{5, 0, 0};
+constexpr float kCameraHeight = 5;
 constexpr float kCameraFieldOfView = 50;
 // A clear sky behind the course, deep blue above and pale at the horizon.
 constexpr glm::vec4 kSkyHigh{0.33f, 0.58f, 0.92f, 1};
@@ -74,6 +76,7 @@ CameraFollower* BuildCamera(platform::Scene& scene, Controller* player) {
                                                       kSkyHigh, kSkyHigh, kSkyLow, kSkyLow));
     auto* follower = object->AddComponent<CameraFollower>();
     follower->player = player;
+    follower->height = kCameraHeight;
     return follower;
 }
 
