@@ -222,6 +222,15 @@ TEST_F(ContactsTest, ContinuousDetectionStopsAFastBodyAtAThinWall) {
     };
     EXPECT_GT(run(CollisionDetectionMode::Discrete), 5);
     EXPECT_LT(run(CollisionDetectionMode::Continuous), 5);
+
+    // The sweep keeps to the layer matrix: a fast racer still passes through another one.
+    GameObject* still = Racer("still", {5, 0, 0}, Layers::Racer);
+    GameObject* fast = Racer("fast", {0, 0, 0}, Layers::Racer);
+    for (GameObject* o : {still, fast}) o->GetComponent<Rigidbody>()->SetUseGravity(false);
+    fast->GetComponent<Rigidbody>()->SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    fast->GetComponent<Rigidbody>()->SetVelocity({150, 0, 0});
+    Steps(10);
+    EXPECT_GT(fast->transform()->position().x, 20);
 }
 
 }  // namespace
