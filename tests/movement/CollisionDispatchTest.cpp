@@ -1,11 +1,17 @@
 #include <vector>
 
 #include "core/LevelFinish.h"
+#include "course/AirBootsPlatform.h"
 #include "course/BreakForce.h"
 #include "course/Coin.h"
 #include "course/DirectionCheck.h"
 #include "course/ForceArea.h"
+#include "course/LadderExit.h"
+#include "course/PolePlatform.h"
+#include "course/Rope.h"
+#include "course/RopeExit.h"
 #include "course/SpeedArea.h"
+#include "course/Teleport.h"
 #include "course/Trampoline.h"
 #include "support/RacerFixture.h"
 
@@ -102,6 +108,32 @@ TEST_F(CollisionDispatchTest, ATrampolineLaunchesOncePerContactAndGivesWayToAFor
             EXPECT_GT(fastestRise, 20) << "launched";
             EXPECT_EQ(racer->GetState(), PlayerState::OnAir);
         }
+    }
+}
+
+// Each element shares its volume with a speed area: the speed changes only when the element's line lets the
+// dispatch go on.
+TEST_F(CollisionDispatchTest, GadgetLinesEndTheDispatchOnlyWhenTheyAct) {
+    struct Case {
+        const char* what;
+        std::function<void(platform::GameObject&)> add;
+        bool speedApplies;
+    };
+    const Case cases[] = {
+        {"pole", [](platform::GameObject& o) { o.AddComponent<PolePlatform>(); }, false},
+        {"rope", [](platform::GameObject& o) { o.AddComponent<Rope>(); }, false},
+        {"rope exit, not on a rope", [](platform::GameObject& o) { o.AddComponent<RopeExit>(); }, true},
+        {"ladder exit, not on a ladder", [](platform::GameObject& o) { o.AddComponent<LadderExit>(); }, true},
+        {"teleport", [](platform::GameObject& o) { o.AddComponent<Teleport>(); }, false},
+        {"air boots, after the speed area", [](platform::GameObject& o) { o.AddComponent<AirBootsPlatform>(); }, true},
+    };
+    for (const Case& c : cases) {
+        Rebuild();
+        auto* area = Volume<SpeedArea>(*this, c.what, [](SpeedArea& s) { s.speedMultiplier = 2; });
+        c.add(*area->gameObject());
+        StartRace();
+        ASSERT_TRUE(PassGate(*this, racer)) << c.what;
+        EXPECT_FLOAT_EQ(racer->speedMultiplier, c.speedApplies ? 2 : 1) << c.what;
     }
 }
 
