@@ -12,6 +12,7 @@
 #include "movement/Controller.h"
 #include "movement/JumpManager.h"
 #include "movement/MotionAnimation.h"
+#include "movement/RacerMarkLooks.h"
 #include "movement/RootMotionManager.h"
 #include "movement/StateManager.h"
 #include "platform/anim/Animator.h"
@@ -20,7 +21,6 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
@@ -34,7 +34,7 @@ using platform::Scene;
 using platform::Transform;
 
 // The marks float this far above the model's head.
-constexpr float MarkHeight = 0.45f;
+constexpr float MarkHeight = 0.3f;
 
 GameObject* Child(Scene& scene, Transform* parent, const std::string& name, const glm::vec3& localPosition) {
     GameObject* object = scene.CreateGameObject(name, parent);
@@ -104,12 +104,16 @@ CharacterBase* AddCharacter(Scene& scene, GameObject& racer, const RacerSetup& s
     const glm::vec3 overHead(0, height + MarkHeight, 0);
     character->crown = Child(scene, model->transform(), "Crown", overHead);
     character->skull = Child(scene, model->transform(), "Skull", overHead);
+    RacerMarkLooks::DressCrown(*character->crown);
+    RacerMarkLooks::DressSkull(*character->skull);
     GameObject* rankMark = Child(scene, model->transform(), "RankMark", overHead);
     GameObject* rankLabel = Child(scene, rankMark->transform(), "RankLabel", {0, 0, 0});
     character->rankField = rankLabel->AddComponent<platform::WorldText>();
     rankLabel->SetActive(false);
-    character->stepFx = Child(scene, model->transform(), "StepFx", {0, 0, 0});
-    character->slideFx = Child(scene, model->transform(), "SlideFx", {0, 0, 0});
+    character->stepFx = Child(scene, model->transform(), "StepFx", {0, 0.05f, 0});
+    character->slideFx = Child(scene, model->transform(), "SlideFx", {0, 0.05f, 0});
+    RacerMarkLooks::DressStepDust(*character->stepFx);
+    RacerMarkLooks::DressSlideTrail(*character->slideFx);
     character->stepFx->SetActive(false);
     character->slideFx->SetActive(false);
     return character;
@@ -122,12 +126,7 @@ void AddLabelAndEffect(Scene& scene, GameObject& racer, Controller& control, con
     control.nameField = label->AddComponent<platform::WorldText>();
     control.nameField->SetText(setup.name);
     GameObject* effect = Child(scene, racer.transform(), "DeathEffect", {0, 0, lane});
-    auto* particles = effect->AddComponent<platform::ParticleSystem>();
-    particles->loop = false;
-    particles->duration = 0.3f;
-    particles->rate = 120;
-    particles->spread = 1;
-    particles->speed = 4;
+    RacerMarkLooks::DressDeathBurst(*effect);
     effect->SetActive(false);
     control.dieFx = effect;
 }
