@@ -472,6 +472,10 @@ void GameManager::GoToFirstMap() {
 
 void GameManager::AddGoldForSettings() { SetGoldCount(GoldCount() + 500); }
 
+void GameManager::GoToPP() {
+    if (Services::browser) Services::browser->OpenURL(privacyPolicyUrl);
+}
+
 CameraFollower* GameManager::Follower() {
     platform::Camera* camera = platform::Camera::main();
     return camera ? camera->GetComponent<CameraFollower>() : nullptr;

@@ -12,6 +12,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/StaticState.h"
 #include "platform/tasks/Task.h"
 #include "progression/WorldRecordData.h"
@@ -76,6 +77,8 @@ public:
     GameMode defaultGameMode = GameMode::battleRoyale;
     bool restartBonusLevel = false;
     std::string mapID;
+    // The privacy-policy page; set with the rest of the scene data.
+    std::string privacyPolicyUrl = "https://hopline.example/privacy";
 
     void Awake() override;
     void Start() override;
@@ -129,6 +132,15 @@ public:
     void GoToLastMap();
     void GoToFirstMap();
     void AddGoldForSettings();
+    // Opens the privacy-policy page in the system browser.
+    void GoToPP();
+
+    // Every component of kind T in the scene, active or not (the localisation reaches every text through it).
+    template <class T>
+    static std::vector<T*> FindObjectsOfTypeAll() {
+        platform::Scene* scene = platform::Scene::Current();
+        return scene ? scene->FindObjectsOfType<T>(true) : std::vector<T*>{};
+    }
 
     // Laps and the end of a race.
     void OnPlayerFinished(Controller* player);

@@ -6,9 +6,9 @@
 
 namespace hopline {
 
-// The race manager's doors to the subsystems built around it: themes, panels, coins, the developer panel and
-// notifications. Each owner puts itself in its slot when it is created; the race manager skips an empty slot,
-// so a missing screen never shows a made-up state and a race still starts without it.
+// The race manager's doors to the subsystems built around it: themes, panels, coins, the developer panel,
+// notifications and the browser. Each owner puts itself in its slot when it is created; the race manager skips an
+// empty slot, so a missing screen never shows a made-up state and a race still starts without it.
 class RaceManagerServices {
 public:
     class Themes {
@@ -59,11 +59,19 @@ public:
         virtual void SendNotification(const std::string& title, const std::string& body, double delaySeconds) = 0;
     };
 
+    // The system browser, opened only with addresses the game itself holds.
+    class Browser {
+    public:
+        virtual ~Browser() = default;
+        virtual void OpenURL(const std::string& url) = 0;
+    };
+
     static inline platform::Instance<Themes> themes;
     static inline platform::Instance<Panels> panels;
     static inline platform::Instance<Coins> coins;
     static inline platform::Instance<DeveloperSettings> developer;
     static inline platform::Instance<Notifications> notifications;
+    static inline platform::Instance<Browser> browser;
 };
 
 }  // namespace hopline

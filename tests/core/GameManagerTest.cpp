@@ -9,7 +9,9 @@
 #include "course/Trampoline.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/Time.h"
+#include "core/RaceManagerServices.h"
 #include "progression/RemoteConfigController.h"
+#include "progression/SeasonManager.h"
 #include "progression/Values.h"
 #include "support/LogCapture.h"
 
@@ -188,6 +190,76 @@ TEST_F(GameManagerTest, WithRandomMapsTheVeryFirstRaceIsOnTheFirstMap) {
         elsewhere |= game->currentMapIndex != 0;
     }
     EXPECT_TRUE(elsewhere);
+}
+
+
+TEST_F(GameManagerTest, GoldStartsAt200AndOnlyAChangeIsStoredAndAnnounced) {
+    Begin();
+    EXPECT_EQ(game->GoldCount(), 200);
+    std::vector<int> announced;
+    GameManager::GoldCountChanged.Subscribe([&](int gold) { announced.push_back(gold); });
+    game->SetGoldCount(200);
+    EXPECT_TRUE(announced.empty());
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey("PlayerGoldCount"));
+    game->AddGoldForSettings();
+    EXPECT_EQ(announced, (std::vector<int>{700}));
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("PlayerGoldCount", 0), 700);
+}
+
+TEST_F(GameManagerTest, ABonusRaceIsOneRacerOnTheLastMapWithItsOwnLapCount) {
+    game->levels.assign(10, Course(FlatCourse("Any")));
+    Begin(2);
+    SeasonManager::SetCurrentSeason(3);
+    SeasonManager::SetCurrentStage(0);
+    GameManager::SetLastBonusLevelID(7);
+    struct Case {
+        int remoteLaps;
+        int laps;
+    };
+    for (const Case& c : {Case{0, 2}, Case{-1, 2}, Case{4, 4}}) {
+        Remote::LapCountOnBonus = c.remoteLaps;
+        GameManager::SetLastPlayedBonusLevelID(0);
+        game->StartSearching();
+        EXPECT_TRUE(game->IsInBonusMode());
+        EXPECT_EQ(game->currentMapIndex, 7);
+        EXPECT_EQ(game->activePlayerCount, 1);
+        EXPECT_EQ(game->gameMode, GameMode::fixedLap);
+        EXPECT_EQ(game->lapCount, c.laps) << c.remoteLaps;
+        EXPECT_EQ(GameManager::LastPlayedBonusLevelID(), 2);
+    }
+}
+
+TEST_F(GameManagerTest, ARecordAttemptAfterATournamentMatchIsARecordAttempt) {
+    game->levels = {Course(FlatCourse("A")), Course(FlatCourse("B"))};
+    Begin(2);
+    game->isTournamentGame = true;
+    game->StartGameToWorldRecord(1);
+    scene->RunFrame(Frame);
+    EXPECT_TRUE(game->IsInRecordMode());
+    EXPECT_FALSE(game->isTournamentGame);
+    EXPECT_EQ(game->activePlayerCount, 1);
+    EXPECT_EQ(game->lapCount, 3);
+    EXPECT_EQ(game->currentLevel->gameObject()->name(), "Level B");
+}
+
+class NotificationLog : public RaceManagerServices::Notifications {
+public:
+    void SendNotification(const std::string&, const std::string&, double) override { ++sent; }
+    int sent = 0;
+};
+
+TEST_F(GameManagerTest, PausingSchedulesTheDailyRewardNoticeOnlyWhenTheDailyLoginIsOn) {
+    Begin();
+    NotificationLog notices;
+    RaceManagerServices::notifications = &notices;
+    Remote::DailyLoginOn = false;
+    scene->SetApplicationPaused(true);
+    scene->SetApplicationPaused(false);
+    EXPECT_EQ(notices.sent, 0);
+    Remote::DailyLoginOn = true;
+    scene->SetApplicationPaused(true);
+    EXPECT_EQ(notices.sent, 1);
+    RaceManagerServices::notifications = nullptr;
 }
 
 }  // namespace
