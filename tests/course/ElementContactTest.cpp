@@ -86,7 +86,7 @@ ForceArea* AddForceStrip(RacerFixture& f, float fromX, float toX) {
 }
 
 TEST_F(ElementContactTest, AForceAreaSpacesTheJumpsAndLastsUntilTheRacerLandsOutsideOne) {
-    AddForceStrip(*this, 3, 12);
+    AddForceStrip(*this, 3, 30);
     const float jump = racer->jumpPower;
     StartRace();
     ASSERT_TRUE(RunUntil([&] { return racer->IsAreaForceApplyed(); }, 90));
@@ -104,11 +104,14 @@ TEST_F(ElementContactTest, AForceAreaSpacesTheJumpsAndLastsUntilTheRacerLandsOut
     EXPECT_TRUE(racer->IsAreaForceApplyed());
     EXPECT_FALSE(racer->Jump()) << "jumps inside an area are 1.1 s apart";
     ASSERT_TRUE(RunUntil([&] { return Now() - jumped > 1.15f; }, 120));
-    ASSERT_TRUE(racer->Jump());
-    // The effect lasts through the flight out of the volume and ends on plain ground.
-    ASSERT_TRUE(RunUntil([&] { return Position().x > 12.5f; }, 240));
-    if (racer->GetState() == PlayerState::OnAir) EXPECT_TRUE(racer->IsAreaForceApplyed());
-    ASSERT_TRUE(RunUntil([&] { return racer->GetState() == PlayerState::OnGround && Position().x > 12.5f; }, 240));
+    EXPECT_TRUE(racer->Jump());
+    // A jump out over the end of the area: the effect lasts through the flight and ends on plain ground.
+    ASSERT_TRUE(RunUntil([&] { return Position().x > 27 && racer->GetState() == PlayerState::OnGround; }, 240));
+    ASSERT_TRUE(RunUntil([&] { return racer->Jump(); }, 90));
+    ASSERT_TRUE(RunUntil([&] { return Position().x > 30.5f; }, 60));
+    ASSERT_EQ(racer->GetState(), PlayerState::OnAir);
+    EXPECT_TRUE(racer->IsAreaForceApplyed());
+    ASSERT_TRUE(RunUntil([&] { return racer->GetState() == PlayerState::OnGround; }, 120));
     EXPECT_FALSE(racer->IsAreaForceApplyed());
     EXPECT_FLOAT_EQ(racer->speedMultiplier, 1);
     EXPECT_FLOAT_EQ(racer->jumpPower, jump);
