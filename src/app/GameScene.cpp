@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "app/Options.h"
 #include "core/RaceScene.h"
 #include "core/RaceStarter.h"
 #include "platform/scene/Scene.h"
+#include "progression/RemoteConfigController.h"
+#include "progression/TournamentManager.h"
 
 namespace hopline {
 namespace {
@@ -20,6 +23,9 @@ std::filesystem::path DataFolder() {
 }  // namespace
 
 void BuildGameScene(platform::Scene& scene, const Options& options) {
+    const auto dataDir = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
+    RemoteConfigController::InstallService(scene, options.remoteConfig, dataDir);
+    scene.CreateGameObject("Tournaments")->AddComponent<TournamentManager>();
     RaceSceneSettings settings;
     settings.dataFolder = DataFolder();
     if (options.racers) settings.racerCount = std::max(settings.racerCount, *options.racers);
