@@ -26,6 +26,8 @@ namespace Layers = platform::Layers;
 
 // Trigger elements are drawn as a pad this high on the floor of their volume.
 constexpr float kPadHeight = 0.25f;
+// The finish banner's thickness, and its distance behind the track.
+constexpr float kBannerDepth = 0.3f;
 // The turf on top of walkable ground.
 constexpr float kTurfDepth = 0.4f;
 
@@ -107,6 +109,10 @@ void BuildFinish(platform::Scene& scene, GameObject* root, const CourseFinish& f
     if (finish.isTeleportFinish)
         levelFinish->teleportPosition = Child(scene, line, "TeleportTarget", finish.teleportPosition);
     DrawPad(scene, line, finish.box, CourseLooks::Finish());
+    // A striped banner stands at the back of the track, so the line shows from afar and above the racers.
+    GameObject* banner = scene.CreateGameObject("Banner", line->transform());
+    banner->transform()->SetLocalPosition({0, 0, finish.box.size.z / 2 + kBannerDepth});
+    Draw(banner, platform::Mesh::Box({finish.box.size.x + 0.4f, finish.box.size.y, kBannerDepth}), CourseLooks::Finish());
 }
 
 void BuildMarkers(platform::Scene& scene, GameObject* root, const CourseDefinition& course) {
