@@ -112,7 +112,8 @@ void BuildFinish(platform::Scene& scene, GameObject* root, const CourseFinish& f
     // A striped banner stands at the back of the track, so the line shows from afar and above the racers.
     GameObject* banner = scene.CreateGameObject("Banner", line->transform());
     banner->transform()->SetLocalPosition({0, 0, finish.box.size.z / 2 + kBannerDepth});
-    Draw(banner, platform::Mesh::Box({finish.box.size.x + 0.4f, finish.box.size.y, kBannerDepth}), CourseLooks::Finish());
+    Draw(banner, platform::Mesh::Box({finish.box.size.x + 0.4f, finish.box.size.y, kBannerDepth}),
+         CourseLooks::Finish());
 }
 
 void BuildMarkers(platform::Scene& scene, GameObject* root, const CourseDefinition& course) {
@@ -148,9 +149,15 @@ GameObject* BuildProps(platform::Scene& scene, GameObject* root, const CourseDef
         prop->transform()->SetLocalEulerAngles(p.box.rotation);
         std::shared_ptr<platform::Mesh> mesh;
         switch (p.shape) {
-            case PropShape::Box: mesh = platform::Mesh::Box(p.box.size); break;
-            case PropShape::Cylinder: mesh = platform::Mesh::Cylinder(p.box.size.x / 2, p.box.size.y); break;
-            case PropShape::Sphere: mesh = platform::Mesh::Sphere(p.box.size.x / 2); break;
+            case PropShape::Box:
+                mesh = platform::Mesh::Box(p.box.size);
+                break;
+            case PropShape::Cylinder:
+                mesh = platform::Mesh::Cylinder(p.box.size.x / 2, p.box.size.y);
+                break;
+            case PropShape::Sphere:
+                mesh = platform::Mesh::Sphere(p.box.size.x / 2);
+                break;
         }
         Draw(prop, std::move(mesh), CourseLooks::Prop(p.color));
     }

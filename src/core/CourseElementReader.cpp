@@ -57,7 +57,8 @@ void ReadSlidePlatform(CourseFieldReader& r, SlidePlatform& s, const Markers& ma
     glm::vec3 start = r.Vec3("distanceStartTransform");
     glm::vec3 finish = r.Vec3("distanceFinishTransform");
     // The distance factor divides by the slide's length.
-    if (r.ok() && s.useDistancePower && start == finish) r.Fail("distanceFinishTransform", "must differ from the start");
+    if (r.ok() && s.useDistancePower && start == finish)
+        r.Fail("distanceFinishTransform", "must differ from the start");
     s.distanceStartTransform = markers.At("SlideStart", start);
     s.distanceFinishTransform = markers.At("SlideFinish", finish);
 }

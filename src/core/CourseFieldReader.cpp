@@ -18,9 +18,7 @@ const nlohmann::json& EmptyObject() {
     return empty;
 }
 
-bool IsFiniteNumber(const nlohmann::json& value) {
-    return value.is_number() && std::isfinite(value.get<double>());
-}
+bool IsFiniteNumber(const nlohmann::json& value) { return value.is_number() && std::isfinite(value.get<double>()); }
 
 }  // namespace
 

@@ -102,7 +102,8 @@ std::vector<Controller*> GameManager::GetActivePlayers() const {
 int GameManager::GetActivePlayerOnGame() const { return static_cast<int>(GetActivePlayers().size()); }
 
 int GameManager::GetLivePlayerCount() const {
-    return static_cast<int>(std::count_if(players.begin(), players.end(), [](Controller* r) { return r->IsPlayerAlive(); }));
+    return static_cast<int>(
+        std::count_if(players.begin(), players.end(), [](Controller* r) { return r->IsPlayerAlive(); }));
 }
 
 int GameManager::GetCurrentMapID() const {
@@ -383,7 +384,8 @@ void GameManager::ChooseMapID() {
     if (developer && developer->useCustomMap()) {
         currentMapIndex = currentLevelIndex;
     } else if (developer && developer->useMarketingMaps()) {
-        currentMapIndex = currentLevelIndex = courseCount + developer->marketingMapID() - developer->marketingLevelCount();
+        currentMapIndex = currentLevelIndex =
+            courseCount + developer->marketingMapID() - developer->marketingLevelCount();
     } else if (isBonusMode) {
         platform::Log::Info("LastBonusLevelID: {}", LastBonusLevelID());
         currentMapIndex = LastBonusLevelID();

@@ -36,13 +36,13 @@ constexpr glm::vec4 kSkyLow{0.78f, 0.9f, 0.98f, 1};
 constexpr glm::vec3 kSunEuler{50, 30, 0};
 
 RacerModelBuilder FigureModels() {
-    return [](platform::Scene& scene, platform::Transform* parent, int characterIndex,
-              std::shared_ptr<platform::Material> body,
-              std::shared_ptr<const platform::AnimatorController> controller) {
-        const auto& designs = platform::FigureDesign::Standard();
-        const auto& design = designs[static_cast<std::size_t>(characterIndex) % designs.size()];
-        return platform::FigureBuilder::Build(scene, parent, design, std::move(body), std::move(controller));
-    };
+    return
+        [](platform::Scene& scene, platform::Transform* parent, int characterIndex,
+           std::shared_ptr<platform::Material> body, std::shared_ptr<const platform::AnimatorController> controller) {
+            const auto& designs = platform::FigureDesign::Standard();
+            const auto& design = designs[static_cast<std::size_t>(characterIndex) % designs.size()];
+            return platform::FigureBuilder::Build(scene, parent, design, std::move(body), std::move(controller));
+        };
 }
 
 std::vector<Controller*> BuildRacers(platform::Scene& scene, const RaceSceneSettings& settings,
@@ -72,8 +72,8 @@ CameraFollower* BuildCamera(platform::Scene& scene, Controller* player) {
     object->transform()->SetEulerAngles(kCameraEuler);
     auto* camera = object->AddComponent<platform::Camera>();
     camera->fieldOfView = kCameraFieldOfView;
-    platform::GradientBackground::Attach(*camera, platform::GradientBackground::CreateMaterial(
-                                                      kSkyHigh, kSkyHigh, kSkyLow, kSkyLow));
+    platform::GradientBackground::Attach(
+        *camera, platform::GradientBackground::CreateMaterial(kSkyHigh, kSkyHigh, kSkyLow, kSkyLow));
     auto* follower = object->AddComponent<CameraFollower>();
     follower->player = player;
     follower->height = kCameraHeight;

@@ -27,11 +27,10 @@ void RaceStarter::StartRace() {
         game->currentMapIndex = *mapIndex % courses;
     else
         game->ChooseMapID();
-    const int defaultCount = game->gameMode == GameMode::fixedLap
-                                 ? 4
-                                 : game->GetPlayerCountOnBattleRoyale(game->currentMapIndex + 1);
-    game->activePlayerCount = std::clamp(racerCount.value_or(defaultCount), 1,
-                                         std::max(static_cast<int>(game->players.size()), 1));
+    const int defaultCount =
+        game->gameMode == GameMode::fixedLap ? 4 : game->GetPlayerCountOnBattleRoyale(game->currentMapIndex + 1);
+    game->activePlayerCount =
+        std::clamp(racerCount.value_or(defaultCount), 1, std::max(static_cast<int>(game->players.size()), 1));
     game->lapCount = 3;
     game->SetPlayerRanksForStart();
     game->StartGame(game->currentMapIndex, true);

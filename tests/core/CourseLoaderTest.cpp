@@ -126,8 +126,7 @@ TEST(CourseLoaderTest, AMalformedFileNamesTheFileTheElementAndTheField) {
         {R"("jumpPower": 18,)", "", "element 0 (Trampoline)", "field jumpPower: missing"},
         {R"("jumpPower": 18)", R"("jumpPower": "high")", "element 0 (Trampoline)", "field jumpPower"},
         {R"("jumpPower": 18)", R"("jumpPower": 18.5)", "element 0 (Trampoline)", "field jumpPower"},
-        {R"("speedMultiplier": 1.5})", R"("speedMultiplier": 0})", "element 3 (FlipPlatform)",
-         "field speedMultiplier"},
+        {R"("speedMultiplier": 1.5})", R"("speedMultiplier": 0})", "element 3 (FlipPlatform)", "field speedMultiplier"},
         {R"("breakDirection": [-1, 0, 0])", R"("breakDirection": [0, 0, 0])", "element 7 (BreakForce)",
          "field breakDirection"},
         {R"("MoveDirection")", R"("moveDirection")", "element 8 (DirectionCheck)", "field"},
@@ -182,7 +181,6 @@ TEST(CourseLoaderTest, AMissingFolderGivesNoCourseAndAnError) {
     EXPECT_TRUE(CourseLoader::LoadFolder("/nonexistent/hopline/courses").empty());
     EXPECT_EQ(log.lines.size(), 1u);
 }
-
 
 TEST(CourseLoaderTest, TheStarterCoursesLoadAndTogetherHoldEveryElement) {
     test::LogCapture log;

@@ -6,10 +6,10 @@
 #include "ai/TriggerInfo.h"
 #include "core/Level.h"
 #include "core/LevelFinish.h"
+#include "core/RaceManagerServices.h"
 #include "course/Trampoline.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/Time.h"
-#include "core/RaceManagerServices.h"
 #include "progression/RemoteConfigController.h"
 #include "progression/SeasonManager.h"
 #include "progression/Values.h"
@@ -25,8 +25,7 @@ using Remote = RemoteConfigController;
 class GameManagerTest : public test::RaceFixture {};
 
 TEST_F(GameManagerTest, CreateLevelBuildsTheCourseAndDestroysThePreviousCopy) {
-    game->levels = {Course(FlatCourse("First")),
-                    Course(FlatCourse("Second", "", "[5, 1, 0]", "[-1, 0, 0]"))};
+    game->levels = {Course(FlatCourse("First")), Course(FlatCourse("Second", "", "[5, 1, 0]", "[-1, 0, 0]"))};
     Begin(3);
     game->activePlayerCount = 2;
     std::vector<Level*> created;
@@ -191,7 +190,6 @@ TEST_F(GameManagerTest, WithRandomMapsTheVeryFirstRaceIsOnTheFirstMap) {
     }
     EXPECT_TRUE(elsewhere);
 }
-
 
 TEST_F(GameManagerTest, GoldStartsAt200AndOnlyAChangeIsStoredAndAnnounced) {
     Begin();

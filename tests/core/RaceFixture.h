@@ -22,7 +22,8 @@ namespace hopline::test {
 inline std::string FlatCourse(const std::string& name, const std::string& extra = "",
                               const std::string& start = "[0, 1, 0]", const std::string& direction = "[1, 0, 0]") {
     return R"({"name": ")" + name + R"(",
-        "start": {"position": )" + start + R"(, "direction": )" + direction + R"(},
+        "start": {"position": )" +
+           start + R"(, "direction": )" + direction + R"(},
         "finish": {"position": [20, 3, 0], "size": [1, 6, 10], "finishDirection": [1, 0, 0],
                    "isTeleportFinish": true, "teleportPosition": [0, 1, 0], "teleportDirection": [1, 0, 0]},
         "geometry": [{"position": [20, -1, 0], "size": [80, 2, 10], "look": "ground"}])" +
