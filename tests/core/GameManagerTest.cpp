@@ -260,5 +260,18 @@ TEST_F(GameManagerTest, PausingSchedulesTheDailyRewardNoticeOnlyWhenTheDailyLogi
     RaceManagerServices::notifications = nullptr;
 }
 
+
+TEST_F(GameManagerTest, WithoutACourseNoRaceStartsAndTheGameGoesOn) {
+    Begin(1);
+    int started = 0;
+    GameManager::GameStartedEvent.Subscribe([&](Level*) { ++started; });
+    test::LogCapture log;
+    game->StartGame(0, false);
+    RunSeconds(5);
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(game->currentLevel.Get(), nullptr);
+    EXPECT_EQ(log.Count({"no course to build"}), 1);
+}
+
 }  // namespace
 }  // namespace hopline
