@@ -33,6 +33,8 @@ void RaceStarter::StartRace() {
         std::clamp(racerCount.value_or(defaultCount), 1, std::max(static_cast<int>(game->players.size()), 1));
     game->lapCount = 3;
     game->SetPlayerRanksForStart();
+    // As after a search for a normal race: the racers dress and the opponents are named for it.
+    GameManager::StartSearchingEvent.Invoke();
     game->StartGame(game->currentMapIndex, true);
 }
 
