@@ -159,8 +159,7 @@ private:
     // The end of a race (GameManagerFinish.cpp).
     void LocalPlayerWins(Controller* player);
     void DecideTournamentMatch(Controller* firstFinisher);
-    platform::Task WaitForLanding(platform::Ref<Controller> racer);
-    platform::Task Celebrate(platform::Ref<Controller> racer);
+    void Celebrate(Controller* winner);
     platform::Task FinishSequence(Controller* player, bool winState, int rank);
     platform::Task TournamentFinishSequence(Controller* player, bool winState, int rank);
     void TryAgain();

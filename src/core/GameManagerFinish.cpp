@@ -157,28 +157,35 @@ void GameManager::TournamentFinishGame(Controller* player, bool winState, int ra
     if (player) StartCoroutine(TournamentFinishSequence(player, winState, rank));
 }
 
-platform::Task GameManager::WaitForLanding(platform::Ref<Controller> racer) {
-    racer->SetInteractionState(false);
-    co_await platform::WaitUntil([racer] { return !racer || racer->GetState() == PlayerState::OnGround; });
+namespace {
+
+// A racer's race ends on its feet: the result waits until it stands on the ground.
+platform::WaitAwaiter Landed(Controller* player) {
+    player->SetInteractionState(false);
+    return platform::WaitUntil([racer = platform::Ref<Controller>(player)] {
+        return !racer || racer->GetState() == PlayerState::OnGround;
+    });
 }
 
-platform::Task GameManager::Celebrate(platform::Ref<Controller> racer) {
-    racer->FinishRace(true);
+}  // namespace
+
+void GameManager::Celebrate(Controller* winner) {
+    winner->FinishRace(true);
     if (platform::ParticleSystem* fx = finishFx.Get()) {
         platform::Transform* holder = fx->transform()->parent() ? fx->transform()->parent() : fx->transform();
-        holder->SetPosition(racer->transform()->position() + glm::vec3(0, kFinishFxRaise, 0));
+        holder->SetPosition(winner->transform()->position() + glm::vec3(0, kFinishFxRaise, 0));
         fx->Play();
     }
-    if (CameraFollower* follower = Follower()) follower->WinCam(racer.Get());
-    co_await platform::WaitForSeconds(kWinCelebrationSeconds);
+    if (CameraFollower* follower = Follower()) follower->WinCam(winner);
 }
 
 platform::Task GameManager::FinishSequence(Controller* player, bool winState, int rank) {
     platform::Ref<Controller> racer = player;
-    co_await WaitForLanding(racer);
+    co_await Landed(player);
     if (!racer) co_return;
     if (winState) {
-        co_await Celebrate(racer);
+        Celebrate(racer.Get());
+        co_await platform::WaitForSeconds(kWinCelebrationSeconds);
         GameFinishedEvent.Invoke(gameMode, rank);
         co_return;
     }
@@ -188,10 +195,11 @@ platform::Task GameManager::FinishSequence(Controller* player, bool winState, in
 
 platform::Task GameManager::TournamentFinishSequence(Controller* player, bool winState, int rank) {
     platform::Ref<Controller> racer = player;
-    co_await WaitForLanding(racer);
+    co_await Landed(player);
     if (!racer) co_return;
     if (winState) {
-        co_await Celebrate(racer);
+        Celebrate(racer.Get());
+        co_await platform::WaitForSeconds(kWinCelebrationSeconds);
         GameFinishedEvent.Invoke(gameMode, rank);
         if (Services::tournamentScreen) Services::tournamentScreen->SetWinCondition();
     } else {

@@ -55,6 +55,12 @@ platform::Result<RaceResult> RaceRunner::Run(const RaceRequest& request, const S
     return result;
 }
 
+RaceRunner::~RaceRunner() {
+    Controller::LapFinishedEvent.Unsubscribe(_lapToken);
+    GameManager::GameFinishedEvent.Unsubscribe(_finishToken);
+    GameManager::GameStartedEvent.Unsubscribe(_startToken);
+}
+
 void RaceRunner::Frame() {
     if (_goFrame && _nextTap < _request.taps.size() && _request.taps[_nextTap] == _frames + 1 - *_goFrame) {
         PlayerBot::TapScreen();
@@ -74,14 +80,15 @@ std::optional<std::string> RaceRunner::Load() {
     _game = GameManager::Instance.Get();
     if (!_game) return "the scene has no race manager";
     if (_game->levels.empty()) return "the scene has no course";
-    GameManager::LoadingFinishedEvent.Subscribe([&loaded] { loaded = true; });
-    Controller::LapFinishedEvent.Subscribe([this](Controller* racer) { OnLap(racer); });
-    GameManager::GameFinishedEvent.Subscribe([this](GameMode, int) { _announced = true; });
-    GameManager::GameStartedEvent.Subscribe([this](Level*) {
+    const platform::EventToken loading = GameManager::LoadingFinishedEvent.Subscribe([&loaded] { loaded = true; });
+    _lapToken = Controller::LapFinishedEvent.Subscribe([this](Controller* racer) { OnLap(racer); });
+    _finishToken = GameManager::GameFinishedEvent.Subscribe([this](GameMode, int) { _announced = true; });
+    _startToken = GameManager::GameStartedEvent.Subscribe([this](Level*) {
         _goFrame = _frames + 1;
         _goTime = platform::Time::time();
     });
     for (std::int64_t i = 1; i < FramesFor(LoadingSeconds) && !loaded; ++i) Frame();
+    GameManager::LoadingFinishedEvent.Unsubscribe(loading);
     if (!loaded) _game->LoadingFinished();
     if (_request.aiLevel) AILevels::Instance().SetCurrentAILevel(*_request.aiLevel);
     if (_request.playerBot && !_game->players.empty())

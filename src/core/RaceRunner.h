@@ -9,6 +9,7 @@
 #include "core/GameMode.h"
 #include "core/RaceResult.h"
 #include "platform/data/Result.h"
+#include "platform/scene/Event.h"
 
 namespace hopline::platform {
 class Scene;
@@ -60,6 +61,10 @@ private:
     };
 
     RaceRunner(const RaceRequest& request, platform::Scene& scene) : _request(request), _scene(scene) {}
+    // The race's handlers go with the runner, before the scene is torn down.
+    ~RaceRunner();
+    RaceRunner(const RaceRunner&) = delete;
+    RaceRunner& operator=(const RaceRunner&) = delete;
 
     std::optional<std::string> Load();
     std::optional<std::string> StartRace();
@@ -87,6 +92,9 @@ private:
     std::map<Controller*, int> _laps;
     std::map<Controller*, Outcome> _outcomes;
     std::vector<std::uint64_t> _trace;
+    platform::EventToken _lapToken = 0;
+    platform::EventToken _finishToken = 0;
+    platform::EventToken _startToken = 0;
 };
 
 }  // namespace hopline
