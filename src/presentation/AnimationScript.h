@@ -36,7 +36,6 @@ public:
     // Advances every track by deltaTime × speedFactor while the animation is started (the frame loop calls it
     // with the frame's or the physics step's delta; tests and tools may call it by hand).
     void UpdateFunc(float deltaTime);
-    bool IsInitialised() const { return _initialised; }
 
     void Start() override;
     void Update() override;

@@ -2,7 +2,6 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
-#include <string_view>
 
 #include "platform/anim/Pose.h"
 
@@ -16,12 +15,6 @@ struct AnimationClip {
     std::function<glm::vec3(float phase)> root;  // empty: no root motion
 
     bool HasRootMotion() const { return static_cast<bool>(root); }
-};
-
-// The built-in clips of the humanoid figure, by name ("idle", "run", "jumpStart", ...).
-class ClipLibrary {
-public:
-    static const AnimationClip* Find(std::string_view name);
 };
 
 }  // namespace hopline::platform

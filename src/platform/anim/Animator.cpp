@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/anim/AnimationClip.h"
+#include "platform/anim/ClipLibrary.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
@@ -274,21 +274,22 @@ void Animator::AttachBehaviour(std::string_view state, std::unique_ptr<StateMach
     _behaviours.push_back({std::string(state), std::move(behaviour)});
 }
 
+// Collected first: a behaviour may add another one while it is told.
+std::vector<StateMachineBehaviour*> Animator::BehavioursOf(const std::string& state) const {
+    std::vector<StateMachineBehaviour*> found;
+    for (auto& b : _behaviours)
+        if (b.state == state) found.push_back(b.behaviour.get());
+    return found;
+}
+
 void Animator::NotifyEnter(int layer, const AnimatorState* state, float normalizedTime) {
     const AnimatorStateInfo info = InfoOf(state, normalizedTime);
-    // Collected first: a behaviour may add another one while it is told.
-    std::vector<StateMachineBehaviour*> told;
-    for (auto& b : _behaviours)
-        if (b.state == info.name) told.push_back(b.behaviour.get());
-    for (auto* b : told) b->OnStateEnter(*this, info, layer);
+    for (auto* b : BehavioursOf(info.name)) b->OnStateEnter(*this, info, layer);
 }
 
 void Animator::NotifyExit(int layer, const AnimatorState* state, float normalizedTime) {
     const AnimatorStateInfo info = InfoOf(state, normalizedTime);
-    std::vector<StateMachineBehaviour*> told;
-    for (auto& b : _behaviours)
-        if (b.state == info.name) told.push_back(b.behaviour.get());
-    for (auto* b : told) b->OnStateExit(*this, info, layer);
+    for (auto* b : BehavioursOf(info.name)) b->OnStateExit(*this, info, layer);
 }
 
 // ---- Transitions ----

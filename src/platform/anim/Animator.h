@@ -112,6 +112,7 @@ private:
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ConsumeTriggers(const AnimatorTransition& t);
     void Enter(int layer, const AnimatorState* state, float normalizedTime, float fade);
+    std::vector<StateMachineBehaviour*> BehavioursOf(const std::string& state) const;
     void NotifyEnter(int layer, const AnimatorState* state, float normalizedTime);
     void NotifyExit(int layer, const AnimatorState* state, float normalizedTime);
     Pose SampleState(const AnimatorState& state, float normalizedTime) const;

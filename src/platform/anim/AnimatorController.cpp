@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/anim/AnimationClip.h"
+#include "platform/anim/ClipLibrary.h"
 
 namespace hopline::platform {
 namespace {

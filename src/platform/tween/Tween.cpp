@@ -79,6 +79,16 @@ std::shared_ptr<TweenCore> Register(std::shared_ptr<TweenCore> core) {
     return core;
 }
 
+// The transform tweens differ only in which vector of the transform they read and write; the tween dies with
+// the transform's object.
+template <class Getter, class Setter>
+std::shared_ptr<TweenCore> TransformTween(Transform* target, Getter get, Setter set, glm::vec3 to, float duration) {
+    if (!target) return nullptr;
+    return Register(MakeProperty<glm::vec3>([target, get] { return (target->*get)(); },
+                                            [target, set](glm::vec3 v) { (target->*set)(v); }, to, duration,
+                                            target->gameObject()));
+}
+
 }  // namespace
 
 double TweenCore::TotalDuration() const {
@@ -154,31 +164,20 @@ Tween Tween::Value(glm::vec4 from, glm::vec4 to, float duration, std::function<v
 }
 
 Tween Tween::Move(Transform* target, glm::vec3 to, float duration) {
-    if (!target) return {};
-    return Tween(Register(MakeProperty<glm::vec3>([target] { return target->position(); },
-                                                  [target](glm::vec3 v) { target->SetPosition(v); }, to, duration,
-                                                  target->gameObject())));
+    return Tween(TransformTween(target, &Transform::position, &Transform::SetPosition, to, duration));
 }
 
 Tween Tween::MoveLocal(Transform* target, glm::vec3 to, float duration) {
-    if (!target) return {};
-    return Tween(Register(MakeProperty<glm::vec3>([target] { return target->localPosition(); },
-                                                  [target](glm::vec3 v) { target->SetLocalPosition(v); }, to,
-                                                  duration, target->gameObject())));
+    return Tween(TransformTween(target, &Transform::localPosition, &Transform::SetLocalPosition, to, duration));
 }
 
 Tween Tween::Scale(Transform* target, glm::vec3 to, float duration) {
-    if (!target) return {};
-    return Tween(Register(MakeProperty<glm::vec3>([target] { return target->localScale(); },
-                                                  [target](glm::vec3 v) { target->SetLocalScale(v); }, to, duration,
-                                                  target->gameObject())));
+    return Tween(TransformTween(target, &Transform::localScale, &Transform::SetLocalScale, to, duration));
 }
 
 Tween Tween::RotateLocal(Transform* target, glm::vec3 eulerTo, float duration) {
-    if (!target) return {};
-    return Tween(Register(MakeProperty<glm::vec3>([target] { return target->localEulerAngles(); },
-                                                  [target](glm::vec3 v) { target->SetLocalEulerAngles(v); }, eulerTo,
-                                                  duration, target->gameObject())));
+    return Tween(TransformTween(target, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, eulerTo,
+                                duration));
 }
 
 Tween Tween::Color(Graphic* target, glm::vec4 to, float duration) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim/AnimationClip.h"
+#include "platform/anim/ClipLibrary.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/scene/Scene.h"

@@ -1,4 +1,4 @@
-#include "platform/anim/AnimationClip.h"
+#include "platform/anim/ClipLibrary.h"
 
 #include <cmath>
 #include <numbers>
