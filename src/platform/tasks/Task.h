@@ -95,7 +95,9 @@ WaitAwaiter NextFrame();
 WaitAwaiter WaitForEndOfFrame();
 // Resumes right after the next physics step.
 WaitAwaiter WaitForFixedUpdate();
-// Asks the predicate once a frame, from the next frame on, and resumes on the first true.
+// Asks the predicate once a frame, from the next frame on, and resumes on the first true. A predicate that
+// captures by value (a Ref, a shared_ptr) is named before the co_await: GCC 12 destroys a capturing lambda
+// written inside the co_await expression twice.
 WaitAwaiter WaitUntil(std::function<bool()> predicate);
 // Asks once a frame, from the next frame on, and resumes on the first false.
 WaitAwaiter WaitWhile(std::function<bool()> predicate);

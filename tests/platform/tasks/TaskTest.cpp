@@ -91,6 +91,24 @@ TEST_F(TaskTest, WaitUntilAsksFromTheNextFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"done"}));
 }
 
+TEST_F(TaskTest, APredicateLetsGoOfWhatItHoldsOnceTheWaitIsOver) {
+    Host* target = scene.CreateGameObject("target")->AddComponent<Host>();
+    const std::shared_ptr<Lifetime> kept = target->LifetimeToken();
+    auto wait = [&](Ref<Host> watched) -> Task {
+        auto gone = [watched] { return !watched; };
+        co_await WaitUntil(gone);
+        log.push_back("gone");
+    };
+    host->StartCoroutine(wait(target));
+    Frame();
+    EXPECT_GT(kept.use_count(), 2) << "the waiting sequence holds the target's lifetime";
+    scene.Destroy(target->gameObject());
+    Frame();
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"gone"}));
+    EXPECT_EQ(kept.use_count(), 1) << "nothing but this test holds the lifetime once the sequence has ended";
+}
+
 TEST_F(TaskTest, StoppingBySelfHandleAndDeactivation) {
     auto h = host->StartCoroutine(Forever(log));
     Frame();
