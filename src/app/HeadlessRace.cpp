@@ -1,12 +1,11 @@
 #include "app/HeadlessRace.h"
 
-#include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 
+#include "app/GameWorld.h"
 #include "app/Options.h"
 #include "core/RaceReport.h"
 #include "core/RaceScene.h"
@@ -25,12 +24,6 @@ std::optional<GameMode> ModeFrom(RequestedMode mode) {
         case RequestedMode::Normal: break;
     }
     return std::nullopt;
-}
-
-// The game's data lies in data/ under the working directory unless HOPLINE_DATA names another folder.
-std::filesystem::path DataFolder() {
-    if (const char* data = std::getenv("HOPLINE_DATA")) return data;
-    return "data";
 }
 
 }  // namespace
@@ -61,15 +54,10 @@ int RunHeadlessRaces(const Options& options) {
     const std::uint64_t firstSeed =
         options.seed ? *options.seed
                      : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    // The race scene of the game, without the figures a window would draw.
-    RaceSceneSettings settings;
-    settings.dataFolder = DataFolder();
-    if (options.racers) settings.racerCount = std::max(settings.racerCount, *options.racers);
-    settings.drawnFigures = false;
     for (int race = 0; race < options.races; ++race) {
         request.seed = firstSeed + static_cast<std::uint64_t>(race);
         platform::Result<RaceResult> result =
-            RaceRunner::Run(request, [&settings](platform::Scene& scene) { BuildRaceScene(scene, settings); });
+            RaceRunner::Run(request, [&options](platform::Scene& scene) { BuildGameWorld(scene, options, false); });
         if (!result) {
             std::fprintf(stderr, "hopline: race %d: %s\n", race + 1, result.Error().c_str());
             return 1;

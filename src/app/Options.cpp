@@ -36,7 +36,7 @@ void AddRaceOptions(CLI::App& app, Options& o, std::optional<int>& map, std::opt
                     std::optional<int>& aiLevel, std::string& taps) {
     const std::map<std::string, RequestedMode> modes{{"battleRoyale", RequestedMode::BattleRoyale},
                                                      {"fixedLap", RequestedMode::FixedLap}};
-    app.add_flag("--race", o.race, "With --headless: run complete races and print their results");
+    app.add_flag("--race", o.race, "Start a race at once; with --headless, run complete races and print their results");
     app.add_option("--map", map, "Map index of the race (default: chosen as in the game)")->check(CLI::NonNegativeNumber);
     app.add_option("--mode", o.mode, "battleRoyale or fixedLap (default: chosen as in the game)")
         ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case));
@@ -68,7 +68,6 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         app.parse(argc, argv);
         if (!window.empty() && !ReadWindowSize(window, o))
             throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 540x960");
-        if (o.race && !o.headless) throw CLI::ValidationError("--race", "needs --headless");
     } catch (const CLI::ParseError& e) {
         parsed.exitCode = app.exit(e);
         return parsed;

@@ -1,10 +1,10 @@
 #include "app/TextScene.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/DataFolder.h"
 #include "app/Options.h"
 #include "localisation/GameFonts.h"
 #include "localisation/MultiLanguageControl.h"
@@ -29,12 +29,6 @@ using platform::RectTransform;
 using platform::Scene;
 using platform::TextAlignment;
 using platform::VerticalLayoutGroup;
-
-// The game's data lies in data/ under the working directory unless HOPLINE_DATA names another folder.
-std::filesystem::path DataFolder() {
-    if (const char* data = std::getenv("HOPLINE_DATA")) return data;
-    return "data";
-}
 
 const LanguageFont& FamilyOf(const std::vector<LanguageFont>& families, Languages language) {
     for (const LanguageFont& family : families)
@@ -205,7 +199,7 @@ void BuildMenuLabels(Scene& scene, std::vector<LanguageFont> families, Languages
 
 void BuildTextScene(platform::Scene& scene, const Options& options) {
     std::vector<LanguageFont> families = GameFontFamilies();
-    MultiLanguageControl::SetLangTextsPath(DataFolder() / "LangTexts.xml");
+    MultiLanguageControl::SetLangTextsPath(GameDataFolder() / "LangTexts.xml");
     if (!MultiLanguageControl::SetLanguageFromCommandLine(options.language)) {
         BuildLooks(scene, families);
         return;

@@ -12,6 +12,8 @@
 #include "course/SpeedArea.h"
 #include "course/Teleport.h"
 #include "course/Trampoline.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -20,6 +22,10 @@ namespace {
 
 using Json = nlohmann::json;
 using Attach = std::function<void(platform::GameObject&)>;
+
+// How far an area's floor stands above the ground it lies on, and how thick it is.
+constexpr float kAreaFloorRise = 0.02f;
+constexpr float kAreaFloorDepth = 0.2f;
 
 // A named point of an element (a teleport's target, a slide's ends) becomes a child object at that world
 // position. While a file is only being checked there is no object, and no point is made.
@@ -69,13 +75,31 @@ void ReadFlipPlatform(CourseFieldReader& r, FlipPlatform& f, const Markers&) {
     if (r.ok() && f.speedMultiplier == 0) r.Fail("speedMultiplier", "cannot be 0");
 }
 
-void ReadForceArea(CourseFieldReader& r, ForceArea& a, const Markers&) {
+// A racer keeps an area's effect only while the ground under it carries the area too; an area lying on the
+// course's ground gets a floor of its own, a hair above that ground, so running inside it keeps the effect.
+void AddAreaFloor(platform::GameObject& area, const ForceArea& settings) {
+    const glm::vec3 size = area.GetComponent<platform::BoxCollider>()->size();
+    platform::GameObject* floor = area.scene()->CreateGameObject("Floor", area.transform());
+    floor->transform()->SetLocalPosition({0, -size.y / 2 + kAreaFloorRise - kAreaFloorDepth / 2, 0});
+    floor->SetLayer(platform::Layers::Ground);
+    auto* collider = floor->AddComponent<platform::BoxCollider>();
+    collider->SetSize({size.x, kAreaFloorDepth, size.z});
+    collider->SetFriction(0);
+    auto* copy = floor->AddComponent<ForceArea>();
+    copy->disableWallDirection = settings.disableWallDirection;
+    copy->speedMultiplier = settings.speedMultiplier;
+    copy->jumpMultiplier = settings.jumpMultiplier;
+}
+
+void ReadForceArea(CourseFieldReader& r, ForceArea& a, const Markers& markers) {
     a.disableWallDirection = r.Bool("disableWallDirection", false);
     a.speedMultiplier = r.Float("speedMultiplier");
     a.jumpMultiplier = r.Float("jumpMultiplier");
+    const bool onGround = r.Bool("onGround", false);
     // The area's factors are divided out again when its effect ends.
     if (r.ok() && a.speedMultiplier == 0) r.Fail("speedMultiplier", "cannot be 0");
     if (r.ok() && a.jumpMultiplier == 0) r.Fail("jumpMultiplier", "cannot be 0");
+    if (onGround && markers.owner) AddAreaFloor(*markers.owner, a);
 }
 
 void ReadSpeedArea(CourseFieldReader& r, SpeedArea& a, const Markers&) {

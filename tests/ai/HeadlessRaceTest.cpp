@@ -14,9 +14,6 @@ namespace hopline {
 namespace {
 
 constexpr int kStarterCourses = 3;
-// Computer racers get over every obstacle of Meadow Dash; on Canyon Walls and Sky Works the steps out of the force
-// areas still stop them.
-constexpr int kCoursesComputerRacersFinish = 1;
 
 // Whole races on the game's own race scene and starter courses, run without a window.
 class HeadlessRaceTest : public ::testing::Test {
@@ -56,7 +53,7 @@ TEST_F(HeadlessRaceTest, ThePlayerBotFinishesEveryStarterCourse) {
 }
 
 TEST_F(HeadlessRaceTest, BattleRoyaleOfFourAlwaysRanksEveryoneOnceWithTheSurvivorOnTheLastLap) {
-    for (int map = 0; map < kCoursesComputerRacersFinish; ++map) {
+    for (int map = 0; map < kStarterCourses; ++map) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             const RaceResult race = Run(Custom(GameMode::battleRoyale, map, 4, seed));
             SCOPED_TRACE(RaceReport::Text(race, 1));
@@ -80,7 +77,7 @@ TEST_F(HeadlessRaceTest, BattleRoyaleOfFourAlwaysRanksEveryoneOnceWithTheSurvivo
 }
 
 TEST_F(HeadlessRaceTest, FixedLapsWithFourComputerRacersOfLevelSixtyAllFinish) {
-    for (int map = 0; map < kCoursesComputerRacersFinish; ++map) {
+    for (int map = 0; map < kStarterCourses; ++map) {
         for (std::uint64_t seed = 1; seed <= 5; ++seed) {
             RaceRequest request = Custom(GameMode::fixedLap, map, 5, seed);
             request.aiLevel = 60;
