@@ -2,6 +2,8 @@
 
 #include "app/GameWorld.h"
 #include "app/Options.h"
+#include "ai/PlayerBot.h"
+#include "movement/Controller.h"
 #include "core/RaceScene.h"
 #include "core/RaceStarter.h"
 #include "platform/scene/Scene.h"
@@ -9,7 +11,9 @@
 namespace hopline {
 
 void BuildGameScene(platform::Scene& scene, const Options& options) {
-    BuildGameWorld(scene, options, !options.headless || options.screenshot.has_value());
+    RaceScene race = BuildGameWorld(scene, options, !options.headless || options.screenshot.has_value());
+    // A race that plays itself: for a look at the game, or a demo on a screen.
+    if (options.playerBot && !race.racers.empty()) race.racers.front()->gameObject()->AddComponent<PlayerBot>();
 
     // Until the menus exist the game opens straight into a race.
     auto* starter = scene.CreateGameObject("Race Starter")->AddComponent<RaceStarter>();

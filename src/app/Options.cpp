@@ -42,7 +42,7 @@ void AddRaceOptions(CLI::App& app, Options& o, std::optional<int>& map, std::opt
         ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case));
     app.add_option("--racers", racers, "Number of racers, the player included")->check(CLI::Range(1, 64));
     app.add_option("--ai-level", aiLevel, "AI level of the computer racers")->check(CLI::NonNegativeNumber);
-    auto* bot = app.add_flag("--player-bot", o.playerBot, "The player's racer is driven by the AI");
+    auto* bot = app.add_flag("--player-bot", o.playerBot, "The player's racer taps by itself, as a good player would");
     app.add_option("--taps", taps, "File of the player's taps, one frame number per line")->excludes(bot);
     app.add_option("--races", o.races, "Number of races to run")->check(CLI::PositiveNumber);
     app.add_flag("--json", o.json, "Print one JSON object per race");

@@ -27,8 +27,10 @@ using platform::GameObject;
 // The camera stands above the racer and looks slightly down, so the racer runs in the lower half of the
 // picture with room above it for the climbs.
 constexpr glm::vec3 kCameraEuler{5, 0, 0};
-constexpr float kCameraHeight = 5;
-constexpr float kCameraFieldOfView = 50;
+constexpr float kCameraHeight = 6;
+// The racer runs left of the middle, so the player sees what comes.
+constexpr float kCameraLookAhead = 2.5f;
+constexpr float kCameraFieldOfView = 38;
 // A clear sky behind the course, deep blue above and pale at the horizon.
 constexpr glm::vec4 kSkyHigh{0.33f, 0.58f, 0.92f, 1};
 constexpr glm::vec4 kSkyLow{0.78f, 0.9f, 0.98f, 1};
@@ -77,6 +79,7 @@ CameraFollower* BuildCamera(platform::Scene& scene, Controller* player) {
     auto* follower = object->AddComponent<CameraFollower>();
     follower->player = player;
     follower->height = kCameraHeight;
+    follower->moveDistance = kCameraLookAhead;
     return follower;
 }
 
