@@ -145,12 +145,19 @@ float Controller::GetGravity() const {
 void Controller::SetActivePlayer() {
     isPlayerActive = true;
     if (auto* model = Model()) model->gameObject()->SetActive(true);
+    ShowName(true);
+}
+
+// The name floats over the racer's body rather than its model, so it is shown and hidden with the model.
+void Controller::ShowName(bool shown) {
+    if (auto* label = nameField.Get()) label->gameObject()->SetActive(shown);
 }
 
 void Controller::DeActivePlayer() {
     isGamePlaying = false;
     isPlayerActive = false;
     if (auto* model = activeCharacter.Get()) model->gameObject()->SetActive(false);
+    ShowName(false);
 }
 
 void Controller::SetStartDirection(const glm::vec3& direction) {

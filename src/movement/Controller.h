@@ -209,6 +209,7 @@ public:
     void SetDefaultSpeed();
 
 private:
+    void ShowName(bool shown);
     void UpdateCharacter();
     void TakeMarkerColour();
     void EndAreaBeforeSpeedChange();

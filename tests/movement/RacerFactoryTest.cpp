@@ -43,6 +43,16 @@ TEST_F(RacerFactoryTest, ARacerComesWithItsBodyMovementGadgetControlsAndSlots) {
     EXPECT_GT(racer->moveSpeed, 0);
 }
 
+TEST_F(RacerFactoryTest, ARacerLeftOutOfTheRaceHidesItsModelAndItsName) {
+    RunFrames(1);
+    racer->DeActivePlayer();
+    EXPECT_FALSE(racer->GetCurrentAnim()->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(racer->nameField->gameObject()->activeInHierarchy()) << "no name floats over an empty spot";
+    racer->SetActivePlayer();
+    EXPECT_TRUE(racer->GetCurrentAnim()->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(racer->nameField->gameObject()->activeInHierarchy());
+}
+
 TEST_F(RacerFactoryTest, OneOfSeveralModelsIsShownAtTheRacersLane) {
     RacerSetup setup;
     setup.index = 2;
