@@ -19,7 +19,6 @@ public:
 
     // The top element; empty (converts to false) for a document without one.
     pugi::xml_node Root() const { return _document->document_element(); }
-    const pugi::xml_document& Document() const { return *_document; }
 
 private:
     explicit XmlDocument(std::unique_ptr<pugi::xml_document> document) : _document(std::move(document)) {}
