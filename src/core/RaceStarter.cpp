@@ -6,18 +6,30 @@
 
 namespace hopline {
 
-void RaceStarter::Start() { StartCoroutine(StartAfterFirstFrame()); }
+void RaceStarter::Start() {
+    GameManager::GameFinishedEvent.Subscribe(this, &RaceStarter::OnGameFinished);
+    StartCoroutine(StartAfterFirstFrame());
+}
+
+void RaceStarter::OnDestroy() { GameManager::GameFinishedEvent.Unsubscribe(this, &RaceStarter::OnGameFinished); }
 
 // The racers dress themselves at the end of their first frame; the race is set up over them after that.
 platform::Task RaceStarter::StartAfterFirstFrame() {
     co_await platform::NextFrame();
+    if (GameManager* game = GameManager::Instance) game->LoadingFinished();
+    StartRace();
+}
+
+void RaceStarter::OnGameFinished(GameMode, int) { StartCoroutine(NextRaceAfterPause()); }
+
+platform::Task RaceStarter::NextRaceAfterPause() {
+    co_await platform::WaitForSeconds(NextRaceSeconds);
     StartRace();
 }
 
 void RaceStarter::StartRace() {
     GameManager* game = GameManager::Instance;
     if (!game) return;
-    game->LoadingFinished();
     game->isBonusMode = false;
     game->isTournamentGame = false;
     game->isRecordMode = false;

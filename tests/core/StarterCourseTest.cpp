@@ -115,5 +115,17 @@ TEST_P(StarterCourseTest, ACarefulPlayerRunsTwoLaps) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStarterCourse, StarterCourseTest, ::testing::Values(0, 1, 2));
 
+TEST_P(StarterCourseTest, TheNextRaceStartsAPauseAfterThePlayersRaceEnds) {
+    int starts = 0;
+    const platform::EventToken token = GameManager::GameStartedEvent.Subscribe([&starts](Level*) { ++starts; });
+    ASSERT_TRUE(scene->RunUntil([&] { return starts == 1; }, 60 * 10));
+    GameManager::GameFinishedEvent.Invoke(GameMode::fixedLap, 1);
+    const float finished = platform::Time::time();
+    ASSERT_TRUE(scene->RunUntil([&] { return starts == 2; }, 60 * 20));
+    // The pause, then the new course's countdown.
+    EXPECT_GE(platform::Time::time() - finished, RaceStarter::NextRaceSeconds);
+    GameManager::GameStartedEvent.Unsubscribe(token);
+}
+
 }  // namespace
 }  // namespace hopline
