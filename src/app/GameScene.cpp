@@ -1,11 +1,11 @@
 #include "app/GameScene.h"
 
+#include "ai/PlayerBot.h"
 #include "app/GameWorld.h"
 #include "app/Options.h"
-#include "ai/PlayerBot.h"
-#include "movement/Controller.h"
 #include "core/RaceScene.h"
 #include "core/RaceStarter.h"
+#include "movement/Controller.h"
 #include "platform/scene/Scene.h"
 
 namespace hopline {

@@ -8,8 +8,8 @@
 #include "app/GameWorld.h"
 #include "app/Options.h"
 #include "core/RaceReport.h"
-#include "core/RaceScene.h"
 #include "core/RaceRunner.h"
+#include "core/RaceScene.h"
 #include "core/TapScript.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Log.h"
@@ -19,9 +19,12 @@ namespace {
 
 std::optional<GameMode> ModeFrom(RequestedMode mode) {
     switch (mode) {
-        case RequestedMode::BattleRoyale: return GameMode::battleRoyale;
-        case RequestedMode::FixedLap: return GameMode::fixedLap;
-        case RequestedMode::Normal: break;
+        case RequestedMode::BattleRoyale:
+            return GameMode::battleRoyale;
+        case RequestedMode::FixedLap:
+            return GameMode::fixedLap;
+        case RequestedMode::Normal:
+            break;
     }
     return std::nullopt;
 }
@@ -48,8 +51,8 @@ int RunHeadlessRaces(const Options& options) {
     if (request.IsCustom())
         platform::PlayerPrefs::OpenInMemory();
     else
-        platform::PlayerPrefs::OpenInDataDirectory(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
-                                                                   : std::nullopt);
+        platform::PlayerPrefs::OpenInDataDirectory(
+            options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
     // Without a seed the clock picks one; each race of the run takes the next, so any race can be run again alone.
     const std::uint64_t firstSeed =
         options.seed ? *options.seed
@@ -62,7 +65,8 @@ int RunHeadlessRaces(const Options& options) {
             std::fprintf(stderr, "hopline: race %d: %s\n", race + 1, result.Error().c_str());
             return 1;
         }
-        const std::string report = options.json ? RaceReport::Json(*result) + "\n" : RaceReport::Text(*result, race + 1);
+        const std::string report =
+            options.json ? RaceReport::Json(*result) + "\n" : RaceReport::Text(*result, race + 1);
         std::fputs(report.c_str(), stdout);
         std::fflush(stdout);
     }

@@ -2,7 +2,6 @@
 
 // CLI11 is heavy to compile, so it lives in this one file.
 #include <CLI/CLI.hpp>
-
 #include <map>
 #include <sstream>
 
@@ -22,8 +21,8 @@ bool ReadWindowSize(const std::string& text, Options& o) {
     return true;
 }
 
-void AddWindowOptions(CLI::App& app, Options& o, std::string& window, std::string& screenshot,
-                      std::string& language, std::string& remoteConfig) {
+void AddWindowOptions(CLI::App& app, Options& o, std::string& window, std::string& screenshot, std::string& language,
+                      std::string& remoteConfig) {
     app.add_option("--window", window, "Window size as WIDTHxHEIGHT (default 540x960)");
     app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
     app.add_option("--screenshot", screenshot, "Render the frames, then write the last one to this PNG file");
@@ -37,7 +36,8 @@ void AddRaceOptions(CLI::App& app, Options& o, std::optional<int>& map, std::opt
     const std::map<std::string, RequestedMode> modes{{"battleRoyale", RequestedMode::BattleRoyale},
                                                      {"fixedLap", RequestedMode::FixedLap}};
     app.add_flag("--race", o.race, "Start a race at once; with --headless, run complete races and print their results");
-    app.add_option("--map", map, "Map index of the race (default: chosen as in the game)")->check(CLI::NonNegativeNumber);
+    app.add_option("--map", map, "Map index of the race (default: chosen as in the game)")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--mode", o.mode, "battleRoyale or fixedLap (default: chosen as in the game)")
         ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case));
     app.add_option("--racers", racers, "Number of racers, the player included")->check(CLI::Range(1, 64));

@@ -212,8 +212,8 @@ void Controller::UpdateCharacter() {
     }
     if (characters.empty()) return;
     if (id < 0 || id >= static_cast<int>(characters.size())) {
-        platform::Log::Warning("character id {} is not among the {} models of racer '{}'; the first one is shown",
-                               id, characters.size(), name());
+        platform::Log::Warning("character id {} is not among the {} models of racer '{}'; the first one is shown", id,
+                               characters.size(), name());
         id = 0;
     }
     activeCharacterTypeId = id;
@@ -267,8 +267,8 @@ void Controller::ResetPlayer() {
 
 void Controller::ResetAnimation() {
     SetAnimFloat("JumpType", 0);
-    for (const char* flag : {"OnGround", "OnWall", "isJumped", "OnZipline", "isSliding", "OnPole", "OnLadder",
-                             "OnRope", "OnSwing", "isFlipPlatform"})
+    for (const char* flag : {"OnGround", "OnWall", "isJumped", "OnZipline", "isSliding", "OnPole", "OnLadder", "OnRope",
+                             "OnSwing", "isFlipPlatform"})
         SetAnimBool(flag, false);
     SetAnimTrigger("Finish");
 }

@@ -8,10 +8,10 @@
 #include "movement/CollisionManager.h"
 #include "movement/JumpManager.h"
 #include "movement/RacerServices.h"
-#include "platform/render/Material.h"
-#include "platform/render/Texture.h"
 #include "movement/StateManager.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 #include "platform/render/WorldText.h"
 #include "support/LogCapture.h"
 #include "support/RacerFixture.h"
@@ -114,8 +114,8 @@ TEST_F(RacerFactoryTest, ThePlayerWearsTheStoresChoiceAndAComputerRacerTheOppone
         int shown;
         platform::Color colour;
     };
-    for (const Case& c : {Case{false, 1, 1, {1, 0, 0, 1}}, Case{true, 1, 2, {0, 0, 1, 1}},
-                          Case{false, 7, 0, {1, 0, 0, 1}}}) {
+    for (const Case& c :
+         {Case{false, 1, 1, {1, 0, 0, 1}}, Case{true, 1, 2, {0, 0, 1, 1}}, Case{false, 7, 0, {1, 0, 0, 1}}}) {
         store.character = c.storeCharacter;
         RacerSetup setup;
         setup.aiDriver = c.ai;
@@ -161,23 +161,24 @@ TEST(RacerAnimatorData, OffersEveryNameTheRacerUses) {
         const char* name;
         Type type;
     };
-    for (const Expected& e : {Expected{"OnGround", Type::Bool}, {"OnWall", Type::Bool}, {"isJumped", Type::Bool},
-                              {"isSliding", Type::Bool}, {"isFlipPlatform", Type::Bool}, {"OnZipline", Type::Bool},
-                              {"OnPole", Type::Bool}, {"OnLadder", Type::Bool}, {"OnRope", Type::Bool},
-                              {"OnSwing", Type::Bool}, {"OnAirBoots", Type::Bool}, {"PoleType", Type::Int},
-                              {"SpeedMultiplier", Type::Float}, {"YVelocity", Type::Float}, {"JumpType", Type::Float},
-                              {"DanceType", Type::Float}, {"CryType", Type::Float}, {"Start", Type::Trigger},
-                              {"Finish", Type::Trigger}, {"Dance", Type::Trigger}, {"Cry", Type::Trigger},
-                              {"Motion", Type::Trigger}}) {
+    for (const Expected& e :
+         {Expected{"OnGround", Type::Bool}, {"OnWall", Type::Bool},         {"isJumped", Type::Bool},
+          {"isSliding", Type::Bool},        {"isFlipPlatform", Type::Bool}, {"OnZipline", Type::Bool},
+          {"OnPole", Type::Bool},           {"OnLadder", Type::Bool},       {"OnRope", Type::Bool},
+          {"OnSwing", Type::Bool},          {"OnAirBoots", Type::Bool},     {"PoleType", Type::Int},
+          {"SpeedMultiplier", Type::Float}, {"YVelocity", Type::Float},     {"JumpType", Type::Float},
+          {"DanceType", Type::Float},       {"CryType", Type::Float},       {"Start", Type::Trigger},
+          {"Finish", Type::Trigger},        {"Dance", Type::Trigger},       {"Cry", Type::Trigger},
+          {"Motion", Type::Trigger}}) {
         const platform::AnimatorParameter* p = c.FindParameter(e.name);
         ASSERT_NE(p, nullptr) << e.name;
         EXPECT_EQ(p->type, e.type) << e.name;
     }
     ASSERT_FALSE(c.layers.empty());
     const platform::AnimatorLayer& base = c.layers[0];
-    for (std::string_view state : {std::string_view("Idle"), std::string_view("Jump Start"),
-                                   std::string_view("Slide Start"), std::string_view("Swing Loop"),
-                                   std::string_view("Dance Tree"), RacerFactory::MotionState}) {
+    for (std::string_view state :
+         {std::string_view("Idle"), std::string_view("Jump Start"), std::string_view("Slide Start"),
+          std::string_view("Swing Loop"), std::string_view("Dance Tree"), RacerFactory::MotionState}) {
         EXPECT_NE(base.FindState(state), nullptr) << state;
     }
     const bool leavesClimb = std::any_of(base.transitions.begin(), base.transitions.end(), [](const auto& t) {
