@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <thread>
@@ -40,6 +41,8 @@ public:
     }
     // The request as it arrived (valid once the fetch has finished).
     const std::string& Request() const { return _request; }
+    // The response has gone out: a test may wait on this from its own thread.
+    bool Answered() const { return _answered; }
 
     static std::string Http(int status, const std::string& body, const std::string& extraHeaders = "") {
         return "HTTP/1.1 " + std::to_string(status) +
@@ -70,10 +73,12 @@ private:
             sent += static_cast<std::size_t>(n);
         }
         close(client);
+        _answered = true;
     }
 
     std::optional<std::string> _response;
     std::string _request;
+    std::atomic<bool> _answered = false;
     int _listener = -1;
     int _port = 0;
     std::thread _thread;

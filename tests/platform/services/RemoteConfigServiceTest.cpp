@@ -162,7 +162,7 @@ TEST_F(RemoteConfigServiceTest, ContinuationsRunOnlyFromTheMainLoop) {
     std::thread::id ranOn;
     task->ContinueWith([&](const FetchTask&) { ranOn = std::this_thread::get_id(); });
     // Long enough for the answer to arrive: it waits for the main loop all the same.
-    for (int i = 0; i < 200 && server.Request().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 200 && !server.Answered(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_FALSE(task->IsDone());
     RunUntilDone(service, *task);
