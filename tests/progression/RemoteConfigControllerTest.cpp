@@ -185,7 +185,7 @@ TEST_F(RemoteConfigControllerTest, AFetchThatArrivesMidRunIsAppliedOnTheMainThre
     AddController();
     scene.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(C::BattleRoyalePlayerCount, 4);
-    for (int i = 0; i < 1000 && server.Request().empty(); ++i)
+    for (int i = 0; i < 1000 && !server.Answered(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     // The answer is in; without a frame nothing is applied.
