@@ -119,8 +119,9 @@ void BuildFinish(platform::Scene& scene, GameObject* root, const CourseFinish& f
 void BuildMarkers(platform::Scene& scene, GameObject* root, const CourseDefinition& course) {
     GameObject* holder = Child(scene, root, "Markers", root->transform()->position());
     for (std::size_t i = 0; i < course.rootMotion.size(); ++i) {
-        GameObject* marker =
-            Volume(scene, holder, "RootMotion " + std::to_string(i), course.rootMotion[i], true, Layers::Default);
+        const CourseRootMotion& m = course.rootMotion[i];
+        GameObject* marker = Volume(scene, holder, "RootMotion " + std::to_string(i), m.box, true,
+                                    m.end ? Layers::ClimbEnd : Layers::Default);
         marker->SetTag("RootMotion");
     }
     for (const CourseAITrigger& t : course.aiTriggers) {

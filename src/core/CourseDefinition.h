@@ -1,8 +1,7 @@
 #pragma once
+#include <functional>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +47,13 @@ struct CourseFinish {
     glm::vec3 teleportDirection{1, 0, 0};
 };
 
+// A "RootMotion" marker: a scripted climb starts where a racer enters one; an end marker is where the climb's
+// watch ends it, and racer bodies pass it without a contact.
+struct CourseRootMotion {
+    CourseBox box;
+    bool end = false;
+};
+
 // An AI trigger volume; `attach` gives it its jump hint, or is empty for a volume without one.
 struct CourseAITrigger {
     std::string label;
@@ -91,7 +97,7 @@ struct CourseDefinition {
     CourseFinish finish;
     std::vector<CourseGeometry> geometry;
     std::vector<CourseElement> elements;
-    std::vector<CourseBox> rootMotion;
+    std::vector<CourseRootMotion> rootMotion;
     std::vector<CourseAITrigger> aiTriggers;
     std::vector<CourseCoinPath> normalGoldPath;
     std::vector<CourseCoinPath> bonusGoldPath;

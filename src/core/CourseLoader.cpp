@@ -117,8 +117,9 @@ void ReadLists(CourseFieldReader& root, CourseDefinition& course, std::string& e
     const Json& elements = root.Array("elements", false);
     for (std::size_t i = 0; i < elements.size() && error.empty(); ++i)
         course.elements.push_back(ReadCourseElement(elements[i], root.file(), static_cast<int>(i), error));
-    ForEachEntry(root, "rootMotion", "rootMotion", error,
-                 [&](CourseFieldReader& r, int) { course.rootMotion.push_back(ReadBox(r)); });
+    ForEachEntry(root, "rootMotion", "rootMotion", error, [&](CourseFieldReader& r, int) {
+        course.rootMotion.push_back({ReadBox(r), r.Bool("end", false)});
+    });
     ForEachEntry(root, "aiTriggers", "aiTrigger", error, [&](CourseFieldReader& r, int i) {
         CourseAITrigger trigger;
         trigger.label = "aiTrigger " + std::to_string(i);

@@ -42,7 +42,7 @@ constexpr const char* kGoodCourse = R"({
          "breakDirection": [-1, 0, 0]},
         {"type": "DirectionCheck", "position": [26, 2, 0], "size": [1, 4, 6], "MoveDirection": [1, 0, 0]}
     ],
-    "rootMotion": [{"position": [28, 1, 0], "size": [1, 2, 6]}, {"position": [33, 1, 0], "size": [1, 2, 6]}],
+    "rootMotion": [{"position": [28, 1, 0], "size": [1, 2, 6]}, {"position": [33, 1, 0], "size": [1, 2, 6], "end": true}],
     "aiTriggers": [
         {"position": [4, 1, 0], "size": [1, 2, 6], "info": {"isDoubleJump": true, "swingCooldownTime": 0.5}},
         {"position": [7, 1, 0], "size": [1, 2, 6]}
@@ -87,7 +87,9 @@ TEST(CourseLoaderTest, AGoodFileGivesEverySectionWithItsFields) {
     EXPECT_FALSE(c.elements[4].solid);
     EXPECT_EQ(c.elements[1].box.rotation, glm::vec3(0, 0, 20));
 
-    EXPECT_EQ(c.rootMotion.size(), 2u);
+    ASSERT_EQ(c.rootMotion.size(), 2u);
+    EXPECT_FALSE(c.rootMotion[0].end);
+    EXPECT_TRUE(c.rootMotion[1].end);
     ASSERT_EQ(c.aiTriggers.size(), 2u);
     EXPECT_TRUE(c.aiTriggers[0].attach);
     EXPECT_FALSE(c.aiTriggers[1].attach) << "a volume without a hint carries none";

@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "core/CourseDefinition.h"
 #include "core/GameManager.h"
 #include "core/RaceScene.h"
 #include "core/RaceStarter.h"
 #include "movement/Controller.h"
+#include "movement/RootMotionManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
@@ -95,6 +98,8 @@ protected:
 
 TEST_P(StarterCourseTest, ACarefulPlayerRunsTwoLaps) {
     Controller& racer = *race.racers.front();
+    int climbs = 0;
+    bool climbing = false;
     CarefulPlayer player(racer);
     float lastTap = -1;
     const bool done = scene->RunUntil(
@@ -104,6 +109,11 @@ TEST_P(StarterCourseTest, ACarefulPlayerRunsTwoLaps) {
                 platform::Input::InjectPress({270, 480});
                 lastTap = now;
             }
+            // The model is chosen at the end of the racer's first frame.
+            const platform::Animator* model = racer.GetCurrentAnim();
+            const bool nowClimbing = model && model->GetComponent<RootMotionManager>()->applyRootMotion;
+            if (nowClimbing && !climbing) ++climbs;
+            climbing = nowClimbing;
             return racer.GetLapCount() >= 2;
         },
         60 * 90);
@@ -111,6 +121,8 @@ TEST_P(StarterCourseTest, ACarefulPlayerRunsTwoLaps) {
     // A lap takes about half a minute: long enough to hold every element, short enough for three laps.
     EXPECT_LT(platform::Time::time(), 3.5f + 2 * 40.0f);
     EXPECT_GT(platform::Time::time(), 3.5f + 2 * 15.0f);
+    // Each climb-over plays once a lap: the body landing in the end marker does not climb again.
+    EXPECT_EQ(climbs, 2 * static_cast<int>(race.game->levels[GetParam()]->rootMotion.size() / 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStarterCourse, StarterCourseTest, ::testing::Values(0, 1, 2));

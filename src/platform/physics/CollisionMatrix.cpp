@@ -12,6 +12,7 @@ bool Valid(int layer) { return layer >= 0 && layer < Layers::Count; }
 CollisionMatrix::CollisionMatrix() {
     _rows.fill(~0u);
     SetIgnore(Layers::Racer, Layers::Racer, true);
+    SetIgnore(Layers::Racer, Layers::ClimbEnd, true);
 }
 
 void CollisionMatrix::SetIgnore(int layer1, int layer2, bool ignore) {

@@ -6,12 +6,13 @@
 namespace hopline::platform {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 5> kNames{{
+constexpr std::array<std::pair<int, std::string_view>, 6> kNames{{
     {Layers::Default, "Default"},
     {Layers::IgnoreRaycast, "Ignore Raycast"},
     {Layers::Racer, "Racer"},
     {Layers::Ground, "Ground"},
     {Layers::AITrigger, "AITrigger"},
+    {Layers::ClimbEnd, "ClimbEnd"},
 }};
 
 }  // namespace

@@ -16,6 +16,9 @@ inline constexpr int Racer = 8;
 inline constexpr int Ground = 9;
 // The author's AI trigger volumes (TriggerInfo); only the AI driver reacts to them.
 inline constexpr int AITrigger = 11;
+// The end markers of scripted climbs: racer bodies pass them without a contact (see CollisionMatrix), so a body
+// that lands in one after its climb does not start the climb again; the climb's own watch finds them by overlap.
+inline constexpr int ClimbEnd = 12;
 inline constexpr int Count = 32;
 }  // namespace Layers
 
@@ -34,7 +37,8 @@ public:
     static constexpr bool Contains(int mask, int layer) { return (mask & Of(layer)) != 0; }
     // Every layer except the given one, e.g. Except(Layers::IgnoreRaycast) for the overlap tests.
     static constexpr int Except(int layer) { return ~Of(layer); }
-    // The project's layer names ("Default", "Ignore Raycast", "Racer", "Ground", "AITrigger"); -1 if unknown.
+    // The project's layer names ("Default", "Ignore Raycast", "Racer", "Ground", "AITrigger", "ClimbEnd");
+    // -1 if unknown.
     static int NameToLayer(std::string_view name);
     static std::string_view LayerToName(int layer);
 };
