@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "platform/input/Input.h"
 #include "platform/render/GlLoader.h"
@@ -38,6 +40,12 @@ std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_G
 
 Display::Created WindowDisplay::Create(const DisplayOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {nullptr, SdlError("no video")};
+    // Without a display server SDL falls back to drivers that draw nowhere: a window nobody sees is no window.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!options.hidden && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return {nullptr, "no display server (set DISPLAY or WAYLAND_DISPLAY, or run with --headless)"};
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
