@@ -1,11 +1,13 @@
 #include "core/LevelPlayerInfo.h"
 
+#include "platform/data/Json.h"
+
 namespace hopline {
 
 // Strict: each entry must carry both integers, so a half-written list is rejected as a whole.
 void from_json(const nlohmann::json& json, LevelInfo& info) {
-    info.mapID = json.at("mapID").get<int>();
-    info.playerCount = json.at("playerCount").get<int>();
+    info.mapID = platform::JsonInt(json.at("mapID"));
+    info.playerCount = platform::JsonInt(json.at("playerCount"));
 }
 
 void to_json(nlohmann::json& json, const LevelInfo& info) {

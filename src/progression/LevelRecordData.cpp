@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/data/Json.h"
+
 namespace hopline {
 namespace {
 
@@ -26,7 +28,7 @@ void LevelRecordData::SaveTimeOfMap(int mapID, float time) {
 }
 
 void from_json(const nlohmann::json& json, MapData& data) {
-    data.mapID = json.at("mapID").get<int>();
+    data.mapID = platform::JsonInt(json.at("mapID"));
     data.time = json.at("time").get<float>();
 }
 

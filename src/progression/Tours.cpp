@@ -17,11 +17,11 @@ platform::Result<Tours> Tours::Load(const std::filesystem::path& path) {
 
 // A tour missing any field is rejected as a whole so a half-written remote list never opens a broken tour.
 void from_json(const nlohmann::json& json, TourInfo& tour) {
-    tour.tourID = json.at("tourID").get<int>();
-    tour.entryFee = json.at("entryFee").get<int>();
-    tour.reward = json.at("reward").get<int>();
-    tour.mapIds = json.at("mapIds").get<std::vector<int>>();
-    tour.openLevel = json.at("openLevel").get<int>();
+    tour.tourID = platform::JsonInt(json.at("tourID"));
+    tour.entryFee = platform::JsonInt(json.at("entryFee"));
+    tour.reward = platform::JsonInt(json.at("reward"));
+    tour.mapIds = platform::JsonInts(json.at("mapIds"));
+    tour.openLevel = platform::JsonInt(json.at("openLevel"));
 }
 
 void to_json(nlohmann::json& json, const TourInfo& tour) {

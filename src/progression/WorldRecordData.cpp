@@ -51,7 +51,7 @@ float WorldRecordData::GetPercentageOfPersonalRecord(int mapID, float time) cons
 }
 
 void from_json(const nlohmann::json& json, MapWorldRecordData& data) {
-    data.mapID = json.at("mapID").get<int>();
+    data.mapID = platform::JsonInt(json.at("mapID"));
     data.worldRecord = json.at("worldRecord").get<float>();
 }
 

@@ -136,6 +136,11 @@ TEST_F(GameManagerTest, InitGameReadsTheRemoteListsAndSkipsMapsBeyondTheCourses)
     EXPECT_FALSE(game->lpi.has_value());
     EXPECT_EQ(log.Count({"json failed: {levelInfos"}), 1);
     EXPECT_EQ(game->GetPlayerCountOnBattleRoyale(3), 5);
+
+    // A count past int's range fails the text rather than wrapping into a made-up count.
+    Remote::levelInfoJson = R"({"levelInfos": [{"mapID": 3, "playerCount": 4294967301}]})";
+    game->InitGame();
+    EXPECT_FALSE(game->lpi.has_value());
 }
 
 struct MapChoice {

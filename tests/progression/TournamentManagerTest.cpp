@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "ai/AILevels.h"
 #include "core/GameManager.h"
+#include "platform/data/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
@@ -80,6 +82,19 @@ TEST_F(TournamentManagerTest, TheBuiltInToursAreFourInIdOrder) {
         if (id > 0) {
             EXPECT_GT(tour.openLevel, tournament->tours[static_cast<std::size_t>(id) - 1].openLevel);
         }
+    }
+}
+
+TEST(ToursTest, ANumberPastIntsRangeFailsTheList) {
+    auto list = [](const std::string& entryFee, const std::string& mapIds) {
+        return R"({"tourInfos": [{"tourID": 0, "entryFee": )" + entryFee + R"(, "reward": 400, "mapIds": [)" + mapIds +
+               R"(], "openLevel": 3}]})";
+    };
+    EXPECT_TRUE(platform::FromJson<Tours>(list("100", "1, 2")));
+    for (const char* number : {"4.4e108", "2147483648"}) {
+        SCOPED_TRACE(number);
+        EXPECT_FALSE(platform::FromJson<Tours>(list(number, "1, 2")));
+        EXPECT_FALSE(platform::FromJson<Tours>(list("100", std::string("1, ") + number)));
     }
 }
 

@@ -1,5 +1,9 @@
 #include "platform/data/Json.h"
 
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
 namespace hopline::platform {
 
 Result<nlohmann::json> ParseJson(std::string_view text) {
@@ -17,6 +21,30 @@ std::string JsonErrorText(const std::exception& error) {
         if (end != std::string_view::npos) text.remove_prefix(end + 2);
     }
     return std::string(text);
+}
+
+int JsonInt(const nlohmann::json& value) {
+    constexpr auto lowest = std::numeric_limits<int>::min();
+    constexpr auto highest = std::numeric_limits<int>::max();
+    bool inRange = true;
+    if (value.is_number_unsigned()) {
+        inRange = value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest);
+    } else if (value.is_number_integer()) {
+        inRange = value.get<std::int64_t>() >= lowest && value.get<std::int64_t>() <= highest;
+    } else if (value.is_number_float()) {
+        // A fraction is cut towards zero as before; only the whole part must fit.
+        inRange = value.get<double>() > lowest - 1.0 && value.get<double>() < highest + 1.0;
+    }
+    if (!inRange) throw std::out_of_range("number " + value.dump() + " is out of range for a whole number");
+    return value.get<int>();
+}
+
+std::vector<int> JsonInts(const nlohmann::json& array) {
+    if (!array.is_array()) return array.get<std::vector<int>>();  // nlohmann's own type error
+    std::vector<int> numbers;
+    numbers.reserve(array.size());
+    for (const nlohmann::json& value : array) numbers.push_back(JsonInt(value));
+    return numbers;
 }
 
 std::string DumpJson(const nlohmann::json& value) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/data/Result.h"
 
@@ -15,6 +16,11 @@ Result<nlohmann::json> ParseJson(std::string_view text);
 
 // nlohmann's message without its "[json.exception.type_error.302] " tag.
 std::string JsonErrorText(const std::exception& error);
+
+// A number field read as an int. A number past int's range throws (as nlohmann's own type errors do), so the
+// record fails to read instead of taking a wrapped value or, for a real number, undefined behaviour.
+int JsonInt(const nlohmann::json& value);
+std::vector<int> JsonInts(const nlohmann::json& array);
 
 // Compact text; invalid UTF-8 in strings is replaced rather than thrown on.
 std::string DumpJson(const nlohmann::json& value);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -49,6 +51,28 @@ TEST(Json, BadTextOrWrongTypesBecomeErrorsNotExceptions) {
         EXPECT_NE(racer.Error().find(bad.error), std::string::npos) << racer.Error();
         EXPECT_EQ(racer.Error().find("[json.exception"), std::string::npos) << racer.Error();
     }
+}
+
+TEST(Json, JsonIntRefusesANumberPastIntsRange) {
+    struct Case {
+        const char* text;
+        std::optional<int> expected;
+    };
+    for (Case c : {Case{"2147483647", 2147483647}, Case{"-2147483648", -2147483647 - 1}, Case{"31.7", 31},
+                   Case{"-2147483648.5", -2147483647 - 1}, Case{"2147483648", std::nullopt},
+                   Case{"-2147483649", std::nullopt}, Case{"18446744073709551615", std::nullopt},
+                   Case{"4.4e108", std::nullopt}, Case{"-1e300", std::nullopt}, Case{"\"7\"", std::nullopt}}) {
+        SCOPED_TRACE(c.text);
+        const nlohmann::json value = *ParseJson(c.text);
+        if (c.expected) {
+            EXPECT_EQ(JsonInt(value), *c.expected);
+        } else {
+            EXPECT_ANY_THROW(JsonInt(value));
+        }
+    }
+    EXPECT_EQ(JsonInts(*ParseJson("[1, 2.5, -3]")), (std::vector<int>{1, 2, -3}));
+    EXPECT_ANY_THROW(JsonInts(*ParseJson("[1, 1e20]")));
+    EXPECT_ANY_THROW(JsonInts(*ParseJson("{}")));
 }
 
 TEST(Json, InvalidUtf8IsReplacedWhenWritten) {

@@ -1,0 +1,31 @@
+// Stored JSON records: the personal bests ("MyRecords"), the tours (remote "TourInfos" and data/tours.json),
+// the world-record table and the per-map racer counts (remote "LevelInfo").
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "QuietLog.h"
+#include "core/LevelPlayerInfo.h"
+#include "platform/data/Json.h"
+#include "progression/LevelRecordData.h"
+#include "progression/Tours.h"
+#include "progression/WorldRecordData.h"
+
+using namespace hopline;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::QuietLog();
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    if (auto records = platform::FromJson<LevelRecordData>(text)) {
+        for (const MapData& entry : records->mapData) records->SaveTimeOfMap(entry.mapID, entry.time);
+        (void)platform::ToJson(*records);
+    }
+    if (auto tours = platform::FromJson<Tours>(text)) (void)platform::ToJson(*tours);
+    if (auto table = WorldRecordData::Parse(text)) {
+        for (const MapWorldRecordData& entry : table->worldRecordData)
+            (void)table->GetPercentageOfPersonalRecord(entry.mapID, 60.0f);
+    }
+    if (auto info = platform::FromJson<LevelPlayerInfo>(text)) (void)platform::ToJson(*info);
+    return 0;
+}
