@@ -18,7 +18,10 @@ const nlohmann::json& EmptyObject() {
     return empty;
 }
 
-bool IsFiniteNumber(const nlohmann::json& value) { return value.is_number() && std::isfinite(value.get<double>()); }
+// Course fields are floats, so a number past a float's range (1e300) would turn into an infinite position.
+bool IsFiniteNumber(const nlohmann::json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
 
 }  // namespace
 
@@ -115,7 +118,11 @@ float CourseFieldReader::Float(const char* field, float fallback) {
 int CourseFieldReader::Int(const char* field) {
     const nlohmann::json* value = Find(field, true);
     if (!value) return 0;
-    if (!value->is_number_integer() || value->get<std::int64_t>() < std::numeric_limits<int>::min() ||
+    // An unsigned number past 63 bits would read as a negative 64-bit one, so it is refused first.
+    if (!value->is_number_integer() ||
+        (value->is_number_unsigned() &&
+         value->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) ||
+        value->get<std::int64_t>() < std::numeric_limits<int>::min() ||
         value->get<std::int64_t>() > std::numeric_limits<int>::max()) {
         Fail(field, "expected a whole number");
         return 0;
