@@ -2,6 +2,7 @@
 // the world-record table and the per-map racer counts (remote "LevelInfo").
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "QuietLog.h"
@@ -13,19 +14,29 @@
 
 using namespace hopline;
 
+namespace {
+
+// A record that read must write a text that reads again, or the next run would lose it.
+template <class T>
+void ReadsBack(const T& record) {
+    if (!platform::FromJson<T>(platform::ToJson(record))) std::abort();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietLog();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     if (auto records = platform::FromJson<LevelRecordData>(text)) {
         for (const MapData& entry : records->mapData) records->SaveTimeOfMap(entry.mapID, entry.time);
-        (void)platform::ToJson(*records);
+        ReadsBack(*records);
     }
-    if (auto tours = platform::FromJson<Tours>(text)) (void)platform::ToJson(*tours);
+    if (auto tours = platform::FromJson<Tours>(text)) ReadsBack(*tours);
     if (auto table = WorldRecordData::Parse(text)) {
         for (const MapWorldRecordData& entry : table->worldRecordData)
             (void)table->GetPercentageOfPersonalRecord(entry.mapID, 60.0f);
     }
-    if (auto info = platform::FromJson<LevelPlayerInfo>(text)) (void)platform::ToJson(*info);
+    if (auto info = platform::FromJson<LevelPlayerInfo>(text)) ReadsBack(*info);
     return 0;
 }

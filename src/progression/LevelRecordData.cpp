@@ -29,7 +29,7 @@ void LevelRecordData::SaveTimeOfMap(int mapID, float time) {
 
 void from_json(const nlohmann::json& json, MapData& data) {
     data.mapID = platform::JsonInt(json.at("mapID"));
-    data.time = json.at("time").get<float>();
+    data.time = platform::JsonFloat(json.at("time"));
 }
 
 void to_json(nlohmann::json& json, const MapData& data) { json = {{"mapID", data.mapID}, {"time", data.time}}; }

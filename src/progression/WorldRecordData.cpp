@@ -52,7 +52,7 @@ float WorldRecordData::GetPercentageOfPersonalRecord(int mapID, float time) cons
 
 void from_json(const nlohmann::json& json, MapWorldRecordData& data) {
     data.mapID = platform::JsonInt(json.at("mapID"));
-    data.worldRecord = json.at("worldRecord").get<float>();
+    data.worldRecord = platform::JsonFloat(json.at("worldRecord"));
 }
 
 void from_json(const nlohmann::json& json, WorldRecordData& table) {

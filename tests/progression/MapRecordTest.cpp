@@ -83,8 +83,9 @@ TEST_F(MapRecordTest, TheTableIsStoredAsJsonAndReadBackInANewRun) {
 }
 
 TEST_F(MapRecordTest, AnUnreadableStoredTableIsKeptAsideAndNotOverwritten) {
-    for (const char* broken : {"{\"mapData\":[{\"mapID\":1,\"time\":3", R"({"mapData":[{"mapID":"one","time":3}]})",
-                               R"({"mapData":[{"mapID":4.4e108,"time":3}]})"}) {
+    for (const char* broken :
+         {"{\"mapData\":[{\"mapID\":1,\"time\":3", R"({"mapData":[{"mapID":"one","time":3}]})",
+          R"({"mapData":[{"mapID":4.4e108,"time":3}]})", R"({"mapData":[{"mapID":1,"time":5e44}]})"}) {
         platform::StaticState::ResetAll();
         PlayerPrefs::SetString("MyRecords", broken);
         test::LogCapture warnings;
@@ -99,6 +100,7 @@ TEST_F(MapRecordTest, AnUnreadableStoredTableIsKeptAsideAndNotOverwritten) {
     EXPECT_EQ(PlayerPrefs::GetString("MyRecordsBackup"), "{\"mapData\":[{\"mapID\":1,\"time\":3");
     EXPECT_EQ(PlayerPrefs::GetString("MyRecordsBackup2"), R"({"mapData":[{"mapID":"one","time":3}]})");
     EXPECT_EQ(PlayerPrefs::GetString("MyRecordsBackup3"), R"({"mapData":[{"mapID":4.4e108,"time":3}]})");
+    EXPECT_EQ(PlayerPrefs::GetString("MyRecordsBackup4"), R"({"mapData":[{"mapID":1,"time":5e44}]})");
 }
 
 TEST_F(MapRecordTest, AnEmptyStoredTextIsAnEmptyTable) {
@@ -135,6 +137,7 @@ TEST(WorldRecordDataTest, TheShippedTableHasOneRecordPerMapNumber) {
 TEST(WorldRecordDataTest, ABadTableSaysWhy) {
     EXPECT_FALSE(WorldRecordData::Parse(R"({"worldRecordData":[{"mapID":1}]})"));
     EXPECT_FALSE(WorldRecordData::Parse(R"({"worldRecordData":[{"mapID":4294967297,"worldRecord":40}]})"));
+    EXPECT_FALSE(WorldRecordData::Parse(R"({"worldRecordData":[{"mapID":1,"worldRecord":1e39}]})"));
     platform::Result<WorldRecordData> zero =
         WorldRecordData::Parse(R"({"worldRecordData":[{"mapID":2,"worldRecord":0}]})");
     ASSERT_FALSE(zero);

@@ -1,5 +1,6 @@
 #include "platform/data/Json.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -45,6 +46,12 @@ std::vector<int> JsonInts(const nlohmann::json& array) {
     numbers.reserve(array.size());
     for (const nlohmann::json& value : array) numbers.push_back(JsonInt(value));
     return numbers;
+}
+
+float JsonFloat(const nlohmann::json& value) {
+    if (value.is_number() && !(std::abs(value.get<double>()) <= std::numeric_limits<float>::max()))
+        throw std::out_of_range("number " + value.dump() + " is out of range for a real number");
+    return value.get<float>();
 }
 
 std::string DumpJson(const nlohmann::json& value) {

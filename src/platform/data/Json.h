@@ -21,6 +21,9 @@ std::string JsonErrorText(const std::exception& error);
 // record fails to read instead of taking a wrapped value or, for a real number, undefined behaviour.
 int JsonInt(const nlohmann::json& value);
 std::vector<int> JsonInts(const nlohmann::json& array);
+// A number field read as a float; one past a float's range throws rather than becoming infinite (which would
+// be written back as null and make the record unreadable next time).
+float JsonFloat(const nlohmann::json& value);
 
 // Compact text; invalid UTF-8 in strings is replaced rather than thrown on.
 std::string DumpJson(const nlohmann::json& value);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-
 #include <string>
 #include <vector>
 
@@ -73,6 +72,15 @@ TEST(Json, JsonIntRefusesANumberPastIntsRange) {
     EXPECT_EQ(JsonInts(*ParseJson("[1, 2.5, -3]")), (std::vector<int>{1, 2, -3}));
     EXPECT_ANY_THROW(JsonInts(*ParseJson("[1, 1e20]")));
     EXPECT_ANY_THROW(JsonInts(*ParseJson("{}")));
+}
+
+TEST(Json, JsonFloatRefusesANumberPastAFloatsRange) {
+    EXPECT_FLOAT_EQ(JsonFloat(*ParseJson("140.27")), 140.27f);
+    EXPECT_FLOAT_EQ(JsonFloat(*ParseJson("-3e38")), -3e38f);
+    for (const char* text : {"4e38", "-1e300", "18446744073709551615e30", "\"1\""}) {
+        SCOPED_TRACE(text);
+        EXPECT_ANY_THROW(JsonFloat(*ParseJson(text)));
+    }
 }
 
 TEST(Json, InvalidUtf8IsReplacedWhenWritten) {
