@@ -9,6 +9,7 @@
 #include "ai/AILevels.h"
 #include "ai/AIPlayerNew.h"
 #include "ai/PlayerBot.h"
+#include "core/ChosenRace.h"
 #include "core/GameManager.h"
 #include "core/RaceManagerServices.h"
 #include "movement/Controller.h"
@@ -25,7 +26,9 @@ constexpr float kStartLimitSeconds = 60.0f;
 // Once every racer's place is decided, the player's finish sequence (a win dances 2.5 s) gets this long.
 constexpr float kAnnounceLimitSeconds = 10.0f;
 
-std::int64_t FramesFor(float seconds) { return static_cast<std::int64_t>(std::ceil(seconds / RaceRunner::FrameSeconds)); }
+std::int64_t FramesFor(float seconds) {
+    return static_cast<std::int64_t>(std::ceil(seconds / RaceRunner::FrameSeconds));
+}
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
     // FNV-1a over the value's eight bytes.
@@ -91,8 +94,7 @@ std::optional<std::string> RaceRunner::Load() {
     GameManager::LoadingFinishedEvent.Unsubscribe(loading);
     if (!loaded) _game->LoadingFinished();
     if (_request.aiLevel) AILevels::Instance().SetCurrentAILevel(*_request.aiLevel);
-    if (_request.playerBot && !_game->players.empty())
-        _game->players.front()->gameObject()->AddComponent<PlayerBot>();
+    if (_request.playerBot && !_game->players.empty()) _game->players.front()->gameObject()->AddComponent<PlayerBot>();
     return std::nullopt;
 }
 
@@ -110,29 +112,15 @@ std::optional<std::string> RaceRunner::StartRace() {
 
 std::optional<std::string> RaceRunner::StartCustomRace() {
     GameManager& game = *_game;
-    game.isBonusMode = false;
-    game.isTournamentGame = false;
-    game.isRecordMode = false;
-    game.SetPlayerRanksForStart();
-    game.gameMode = _request.mode.value_or(game.defaultGameMode);
-    if (_request.map) {
-        game.currentMapIndex = *_request.map;
-    } else {
-        game.ChooseMapID();
-    }
+    ChosenRace::Choose(game, _request.mode, _request.map);
     const int courses = static_cast<int>(game.levels.size());
     if (game.currentMapIndex < 0 || game.currentMapIndex >= courses)
         return "map " + std::to_string(game.currentMapIndex) + " is not among the " + std::to_string(courses) +
                " courses";
-    const int racers = _request.racers.value_or(game.gameMode == GameMode::fixedLap
-                                                    ? 4
-                                                    : game.GetPlayerCountOnBattleRoyale(game.currentMapIndex + 1));
+    const int racers = _request.racers.value_or(ChosenRace::DefaultRacers(game));
     if (racers < 1 || racers > static_cast<int>(game.players.size()))
         return std::to_string(racers) + " racers asked for; the scene has " + std::to_string(game.players.size());
-    game.activePlayerCount = racers;
-    game.lapCount = 3;
-    GameManager::StartSearchingEvent.Invoke();
-    game.StartGame(game.currentMapIndex, true);
+    ChosenRace::Start(game, racers);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ChosenRace.h"
 #include "core/GameManager.h"
 
 namespace hopline {
@@ -30,24 +31,10 @@ platform::Task RaceStarter::NextRaceAfterPause() {
 void RaceStarter::StartRace() {
     GameManager* game = GameManager::Instance;
     if (!game) return;
-    game->isBonusMode = false;
-    game->isTournamentGame = false;
-    game->isRecordMode = false;
-    game->gameMode = mode.value_or(game->defaultGameMode);
     const int courses = std::max(static_cast<int>(game->levels.size()), 1);
-    if (mapIndex)
-        game->currentMapIndex = *mapIndex % courses;
-    else
-        game->ChooseMapID();
-    const int defaultCount =
-        game->gameMode == GameMode::fixedLap ? 4 : game->GetPlayerCountOnBattleRoyale(game->currentMapIndex + 1);
-    game->activePlayerCount =
-        std::clamp(racerCount.value_or(defaultCount), 1, std::max(static_cast<int>(game->players.size()), 1));
-    game->lapCount = 3;
-    game->SetPlayerRanksForStart();
-    // As after a search for a normal race: the racers dress and the opponents are named for it.
-    GameManager::StartSearchingEvent.Invoke();
-    game->StartGame(game->currentMapIndex, true);
+    ChosenRace::Choose(*game, mode, mapIndex ? std::optional<int>(*mapIndex % courses) : std::nullopt);
+    const int seats = std::max(static_cast<int>(game->players.size()), 1);
+    ChosenRace::Start(*game, std::clamp(racerCount.value_or(ChosenRace::DefaultRacers(*game)), 1, seats));
 }
 
 }  // namespace hopline
