@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "QuietLog.h"
-#include "core/CourseLoader.h"
+#include "course/CourseLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hopline::fuzz::QuietLog();

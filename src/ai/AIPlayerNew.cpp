@@ -4,7 +4,7 @@
 
 #include "ai/AIChances.h"
 #include "ai/AIDelays.h"
-#include "ai/TriggerInfo.h"
+#include "course/TriggerInfo.h"
 #include "core/GameManager.h"
 #include "movement/Controller.h"
 #include "platform/physics/Collider.h"

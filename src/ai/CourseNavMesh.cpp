@@ -1,7 +1,7 @@
 #include "ai/CourseNavMesh.h"
 
 #include "ai/NavMeshManager.h"
-#include "core/CourseDefinition.h"
+#include "course/CourseDefinition.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Transform.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "ai/ArrowDirection.h"
+#include "course/ArrowDirection.h"
 #include "platform/scene/Component.h"
 
 namespace hopline::platform {

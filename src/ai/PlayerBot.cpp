@@ -4,7 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "ai/AIPlayerNew.h"
-#include "ai/TriggerInfo.h"
+#include "course/TriggerInfo.h"
 #include "movement/Controller.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"

@@ -3,8 +3,8 @@
 #include "ai/PlayerBot.h"
 #include "app/GameWorld.h"
 #include "app/Options.h"
-#include "core/RaceScene.h"
-#include "core/RaceStarter.h"
+#include "app/RaceScene.h"
+#include "app/RaceStarter.h"
 #include "movement/Controller.h"
 #include "platform/scene/Scene.h"
 

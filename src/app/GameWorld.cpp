@@ -6,7 +6,7 @@
 #include "app/DataFolder.h"
 #include "app/Options.h"
 #include "core/GameManager.h"
-#include "core/RaceScene.h"
+#include "app/RaceScene.h"
 #include "localisation/GameFonts.h"
 #include "localisation/MultiLanguageControl.h"
 #include "platform/scene/Log.h"

@@ -7,10 +7,10 @@
 
 #include "app/GameWorld.h"
 #include "app/Options.h"
-#include "core/RaceReport.h"
-#include "core/RaceRunner.h"
-#include "core/RaceScene.h"
-#include "core/TapScript.h"
+#include "app/RaceReport.h"
+#include "app/RaceRunner.h"
+#include "app/RaceScene.h"
+#include "app/TapScript.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Log.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ai/AILevels.h"
-#include "core/CourseBuilder.h"
-#include "core/IntListText.h"
+#include "course/CourseBuilder.h"
+#include "progression/IntListText.h"
 #include "core/RaceManagerServices.h"
 #include "core/RankingManager.h"
 #include "localisation/MultiLanguageControl.h"

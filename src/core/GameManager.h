@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameMode.h"
-#include "core/Level.h"
+#include "progression/GameMode.h"
+#include "course/Level.h"
 #include "core/LevelPlayerInfo.h"
-#include "core/UserActionOnFinish.h"
+#include "progression/UserActionOnFinish.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"

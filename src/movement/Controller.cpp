@@ -6,8 +6,8 @@
 
 #include "ai/AILevels.h"
 #include "core/GameManager.h"
-#include "core/Level.h"
-#include "core/LevelFinish.h"
+#include "course/Level.h"
+#include "course/LevelFinish.h"
 #include "course/PlatformBase.h"
 #include "movement/CharacterBase.h"
 #include "movement/IAIDriver.h"

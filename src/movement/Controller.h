@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/GameMode.h"
+#include "progression/GameMode.h"
 #include "movement/PlayerState.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"

@@ -1,11 +1,11 @@
 #include "movement/JumpManager.h"
 
-#include "course/AirBootsControl.h"
-#include "course/LadderControl.h"
-#include "course/PoleControl.h"
-#include "course/RopeControl.h"
-#include "course/SwingControl.h"
-#include "course/ZiplineControl.h"
+#include "movement/AirBootsControl.h"
+#include "movement/LadderControl.h"
+#include "movement/PoleControl.h"
+#include "movement/RopeControl.h"
+#include "movement/SwingControl.h"
+#include "movement/ZiplineControl.h"
 #include "movement/Controller.h"
 #include "platform/physics/ForceMode.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "core/GameMode.h"
-#include "core/UserActionOnFinish.h"
+#include "progression/GameMode.h"
+#include "progression/UserActionOnFinish.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/StaticState.h"
 #include "progression/GameFinishState.h"

@@ -4,7 +4,7 @@
 
 #include "ai/AILevels.h"
 #include "core/GameManager.h"
-#include "core/IntListText.h"
+#include "progression/IntListText.h"
 #include "movement/Controller.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"

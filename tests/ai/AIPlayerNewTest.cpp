@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/AIPlayerNew.h"
-#include "ai/TriggerInfo.h"
+#include "course/TriggerInfo.h"
 #include "core/GameManager.h"
 #include "movement/Controller.h"
 #include "platform/physics/BoxCollider.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ai/CourseNavMesh.h"
-#include "core/CourseDefinition.h"
-#include "core/CourseLoader.h"
+#include "course/CourseDefinition.h"
+#include "course/CourseLoader.h"
 
 namespace hopline {
 namespace {

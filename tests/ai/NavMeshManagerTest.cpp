@@ -4,7 +4,7 @@
 
 #include "ai/CourseNavMesh.h"
 #include "ai/NavMeshManager.h"
-#include "core/CourseDefinition.h"
+#include "course/CourseDefinition.h"
 #include "movement/Controller.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"

@@ -3,9 +3,9 @@
 #include <glm/geometric.hpp>
 
 #include "RaceFixture.h"
-#include "ai/TriggerInfo.h"
-#include "core/Level.h"
-#include "core/LevelFinish.h"
+#include "course/TriggerInfo.h"
+#include "course/Level.h"
+#include "course/LevelFinish.h"
 #include "core/RaceManagerServices.h"
 #include "course/Trampoline.h"
 #include "platform/physics/LayerMask.h"

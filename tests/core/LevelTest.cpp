@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RaceFixture.h"
-#include "core/Level.h"
+#include "course/Level.h"
 #include "core/RaceManagerServices.h"
 
 namespace hopline {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CourseLoader.h"
+#include "course/CourseLoader.h"
 #include "core/GameManager.h"
 #include "movement/Controller.h"
 #include "movement/RacerFactory.h"

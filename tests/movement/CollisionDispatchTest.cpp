@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "core/LevelFinish.h"
+#include "course/LevelFinish.h"
 #include "course/AirBootsPlatform.h"
 #include "course/BreakForce.h"
 #include "course/Coin.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
-#include "core/Level.h"
+#include "course/Level.h"
 #include "support/LogCapture.h"
 #include "support/RacerFixture.h"
 

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
-#include "core/LevelFinish.h"
+#include "course/LevelFinish.h"
 #include "movement/CharacterBase.h"
 #include "movement/RacerServices.h"
 #include "progression/RemoteConfigController.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "ai/AIPlayerNew.h"
-#include "course/LadderControl.h"
+#include "movement/LadderControl.h"
 #include "movement/CharacterBase.h"
 #include "movement/CollisionManager.h"
 #include "movement/JumpManager.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <thread>
 
-#include "core/CourseDefinition.h"
+#include "course/CourseDefinition.h"
 #include "core/GameManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"

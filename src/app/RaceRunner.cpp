@@ -1,4 +1,4 @@
-#include "core/RaceRunner.h"
+#include "app/RaceRunner.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,7 +9,7 @@
 #include "ai/AILevels.h"
 #include "ai/AIPlayerNew.h"
 #include "ai/PlayerBot.h"
-#include "core/ChosenRace.h"
+#include "app/ChosenRace.h"
 #include "core/GameManager.h"
 #include "core/RaceManagerServices.h"
 #include "movement/Controller.h"

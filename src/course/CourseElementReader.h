@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/CourseDefinition.h"
+#include "course/CourseDefinition.h"
 
 namespace hopline {
 

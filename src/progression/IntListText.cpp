@@ -1,4 +1,4 @@
-#include "core/IntListText.h"
+#include "progression/IntListText.h"
 
 #include <charconv>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/CourseBuilder.h"
+#include "course/CourseBuilder.h"
 
 #include <algorithm>
 
@@ -6,11 +6,11 @@
 #include "ai/DirectionArrow.h"
 #include "ai/DirectionArrowManager.h"
 #include "ai/NavMeshManager.h"
-#include "ai/TriggerInfo.h"
-#include "core/CourseDefinition.h"
-#include "core/CourseLooks.h"
-#include "core/Level.h"
-#include "core/LevelFinish.h"
+#include "course/TriggerInfo.h"
+#include "course/CourseDefinition.h"
+#include "course/CourseLooks.h"
+#include "course/Level.h"
+#include "course/LevelFinish.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Material.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/CourseDefinition.h"
+#include "course/CourseDefinition.h"
 
 namespace hopline::platform {
 class Material;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ArrowDirection.h"
+#include "course/ArrowDirection.h"
 
 namespace hopline::platform {
 class GameObject;

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/CourseDefinition.h"
+#include "course/CourseDefinition.h"
 #include "core/GameManager.h"
-#include "core/RaceScene.h"
-#include "core/RaceStarter.h"
+#include "app/RaceScene.h"
+#include "app/RaceStarter.h"
 #include "movement/Controller.h"
 #include "movement/RootMotionManager.h"
 #include "platform/anim/Animator.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/CourseDefinition.h"
+#include "course/CourseDefinition.h"
 #include "platform/data/Result.h"
 
 namespace hopline {

@@ -1,4 +1,4 @@
-#include "core/LevelFinish.h"
+#include "course/LevelFinish.h"
 
 #include "platform/scene/GameObject.h"
 

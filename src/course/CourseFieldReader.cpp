@@ -1,4 +1,4 @@
-#include "core/CourseFieldReader.h"
+#include "course/CourseFieldReader.h"
 
 #include <cmath>
 #include <cstdint>

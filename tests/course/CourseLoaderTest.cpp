@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "core/CourseLoader.h"
+#include "course/CourseLoader.h"
 #include "course/Trampoline.h"
 #include "platform/scene/Scene.h"
 #include "support/LogCapture.h"

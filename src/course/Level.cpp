@@ -1,4 +1,4 @@
-#include "core/Level.h"
+#include "course/Level.h"
 
 #include "ai/NavMeshManager.h"
 #include "core/GameManager.h"

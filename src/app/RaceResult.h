@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameMode.h"
+#include "progression/GameMode.h"
 
 namespace hopline {
 

@@ -1,4 +1,4 @@
-#include "core/TapScript.h"
+#include "app/TapScript.h"
 
 #include <algorithm>
 #include <charconv>

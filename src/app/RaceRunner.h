@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/GameMode.h"
-#include "core/RaceResult.h"
+#include "progression/GameMode.h"
+#include "app/RaceResult.h"
 #include "platform/data/Result.h"
 #include "platform/scene/Event.h"
 

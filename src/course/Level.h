@@ -2,8 +2,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "core/GameMode.h"
-#include "core/LevelGoldType.h"
+#include "progression/GameMode.h"
+#include "course/LevelGoldType.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

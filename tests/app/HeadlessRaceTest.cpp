@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/RaceReport.h"
-#include "core/RaceRunner.h"
-#include "core/RaceScene.h"
-#include "core/TapScript.h"
+#include "app/RaceReport.h"
+#include "app/RaceRunner.h"
+#include "app/RaceScene.h"
+#include "app/TapScript.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace hopline {

@@ -1,11 +1,11 @@
-#include "core/CourseLoader.h"
+#include "course/CourseLoader.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "ai/TriggerInfo.h"
-#include "core/CourseElementReader.h"
-#include "core/CourseFieldReader.h"
+#include "course/TriggerInfo.h"
+#include "course/CourseElementReader.h"
+#include "course/CourseFieldReader.h"
 #include "platform/data/Json.h"
 #include "platform/data/TextFile.h"
 #include "platform/scene/GameObject.h"

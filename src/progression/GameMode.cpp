@@ -1,4 +1,4 @@
-#include "core/GameMode.h"
+#include "progression/GameMode.h"
 
 namespace hopline {
 

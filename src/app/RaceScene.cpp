@@ -1,9 +1,9 @@
-#include "core/RaceScene.h"
+#include "app/RaceScene.h"
 
 #include <algorithm>
 #include <string>
 
-#include "core/CourseLoader.h"
+#include "course/CourseLoader.h"
 #include "core/GameManager.h"
 #include "movement/Controller.h"
 #include "movement/RacerFactory.h"

@@ -1,4 +1,4 @@
-#include "core/RaceReport.h"
+#include "app/RaceReport.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
-#include "core/CourseElementReader.h"
+#include "course/CourseElementReader.h"
 
 #include <array>
 
-#include "core/CourseFieldReader.h"
+#include "course/CourseFieldReader.h"
 #include "course/BreakForce.h"
 #include "course/DirectionCheck.h"
 #include "course/FlipPlatform.h"

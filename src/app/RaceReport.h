@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/RaceResult.h"
+#include "app/RaceResult.h"
 
 namespace hopline {
 

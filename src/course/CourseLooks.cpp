@@ -1,4 +1,4 @@
-#include "core/CourseLooks.h"
+#include "course/CourseLooks.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/ChosenRace.h"
+#include "app/ChosenRace.h"
 
 #include "core/GameManager.h"
 

@@ -1,8 +1,8 @@
-#include "core/RaceStarter.h"
+#include "app/RaceStarter.h"
 
 #include <algorithm>
 
-#include "core/ChosenRace.h"
+#include "app/ChosenRace.h"
 #include "core/GameManager.h"
 
 namespace hopline {

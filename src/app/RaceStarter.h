@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "core/GameMode.h"
+#include "progression/GameMode.h"
 #include "platform/scene/Component.h"
 
 namespace hopline {
