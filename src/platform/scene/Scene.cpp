@@ -9,7 +9,7 @@
 
 namespace hopline::platform {
 
-Scene::Scene() {
+Scene::Scene() : _scheduler([](const std::string& error) { Log::Error(error); }) {
     StaticState::ResetAll();
     Time::_state = {};
     _current = this;
@@ -116,6 +116,7 @@ void Scene::RunFrame(float unscaledDelta) {
     t.realtime += dt;
     t.deltaTime = dt * t.timeScale;
     t.time += t.deltaTime;
+    _scheduler.SetClock({t.time, t.realtime, t.frameCount});
 
     StartPending();
     _accumulator += t.deltaTime;

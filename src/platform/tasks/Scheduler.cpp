@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/scene/Time.h"
-
 namespace hopline::platform {
 
 Scheduler::~Scheduler() { Clear(); }
@@ -18,7 +16,7 @@ void Scheduler::Clear() {
 Coroutine Scheduler::Start(Component* owner, Task task) {
     if (!task.Valid()) return {};
     auto id = _nextId++;
-    _sequences.push_back(std::make_unique<Sequence>(id, owner, std::move(task)));
+    _sequences.push_back(std::make_unique<Sequence>(id, owner, std::move(task), *this));
     Sequence* started = _sequences.back().get();
     ++_depth;
     started->Resume();
@@ -41,10 +39,13 @@ void Scheduler::StopAll(const Component* owner) {
     Sweep();
 }
 
+void Scheduler::ReportError(const std::string& error) const {
+    if (_onError) _onError(error);
+}
+
 bool Scheduler::IsRunning(Coroutine handle) const {
-    return std::any_of(_sequences.begin(), _sequences.end(), [&](const auto& s) {
-        return s->Id() == handle.id && !s->Finished() && !s->Stopped();
-    });
+    return std::any_of(_sequences.begin(), _sequences.end(),
+                       [&](const auto& s) { return s->Id() == handle.id && !s->Finished() && !s->Stopped(); });
 }
 
 template <class Ready>
@@ -66,16 +67,22 @@ void Scheduler::ResumeAfterFixedStep() {
 }
 
 void Scheduler::ResumeAfterUpdate() {
-    const auto frame = Time::frameCount();
-    ResumeWhere([frame](const WaitState& w) {
-        if (w.sinceFrame >= frame) return false;
+    const TaskClock now = _clock;
+    ResumeWhere([now](const WaitState& w) {
+        if (w.sinceFrame >= now.frame) return false;
         switch (w.kind) {
-            case WaitKind::NextFrame: return true;
-            case WaitKind::GameSeconds: return Time::timeAsDouble() >= w.until;
-            case WaitKind::RealSeconds: return Time::realtimeAsDouble() >= w.until;
-            case WaitKind::Until: return w.predicate();
-            case WaitKind::While: return !w.predicate();
-            default: return false;
+            case WaitKind::NextFrame:
+                return true;
+            case WaitKind::GameSeconds:
+                return now.time >= w.until;
+            case WaitKind::RealSeconds:
+                return now.realtime >= w.until;
+            case WaitKind::Until:
+                return w.predicate();
+            case WaitKind::While:
+                return !w.predicate();
+            default:
+                return false;
         }
     });
 }

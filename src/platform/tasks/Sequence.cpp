@@ -1,14 +1,16 @@
 #include "platform/tasks/Sequence.h"
 
-#include "platform/scene/Log.h"
-#include "platform/scene/Time.h"
+#include "platform/tasks/Scheduler.h"
 
 namespace hopline::platform {
 
-Sequence::Sequence(std::uint64_t id, Component* owner, Task task) : _id(id), _owner(owner), _root(task.Release()) {
+Sequence::Sequence(std::uint64_t id, Component* owner, Task task, const Scheduler& scheduler)
+    : _id(id), _owner(owner), _scheduler(scheduler), _root(task.Release()) {
     _leaf = _root;
-    if (_root) _root.promise().sequence = this;
-    else _finished = true;
+    if (_root)
+        _root.promise().sequence = this;
+    else
+        _finished = true;
 }
 
 Sequence::~Sequence() {
@@ -24,20 +26,26 @@ void Sequence::Resume() {
 }
 
 void Sequence::SetSuspended(std::coroutine_handle<> leaf, WaitState wait) {
+    const TaskClock& now = _scheduler.Clock();
+    wait.sinceFrame = now.frame;
+    if (wait.kind == WaitKind::GameSeconds) wait.until = now.time + wait.seconds;
+    if (wait.kind == WaitKind::RealSeconds) wait.until = now.realtime + wait.seconds;
     _leaf = leaf;
     _wait = std::move(wait);
 }
 
+void Sequence::Fail(const std::string& error) const { _scheduler.ReportError(error); }
+
 namespace detail {
 
 void Suspend(Sequence* sequence, std::coroutine_handle<> handle, WaitState wait) {
-    wait.sinceFrame = Time::frameCount();
     if (sequence) sequence->SetSuspended(handle, std::move(wait));
 }
 
 }  // namespace detail
 
-std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
     auto& promise = h.promise();
     if (promise.parent) return promise.parent;
     if (promise.sequence) promise.sequence->MarkFinished();
@@ -46,13 +54,15 @@ std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(std::cor
 
 void Task::promise_type::unhandled_exception() {
     // A sequence that throws ends there; the error must not unwind through the frame loop.
+    std::string error;
     try {
         std::rethrow_exception(std::current_exception());
     } catch (const std::exception& e) {
-        Log::Error("A timed sequence ended with an error: {}", e.what());
+        error = std::string("A timed sequence ended with an error: ") + e.what();
     } catch (...) {
-        Log::Error("A timed sequence ended with an unknown error");
+        error = "A timed sequence ended with an unknown error";
     }
+    if (sequence) sequence->Fail(error);
 }
 
 std::coroutine_handle<> Task::Awaiter::await_suspend(Handle parent) noexcept {
@@ -61,13 +71,9 @@ std::coroutine_handle<> Task::Awaiter::await_suspend(Handle parent) noexcept {
     return child;
 }
 
-WaitAwaiter WaitForSeconds(float seconds) {
-    return {WaitState{WaitKind::GameSeconds, Time::timeAsDouble() + seconds, {}}};
-}
+WaitAwaiter WaitForSeconds(float seconds) { return {WaitState{WaitKind::GameSeconds, seconds, {}}}; }
 
-WaitAwaiter WaitForSecondsRealtime(float seconds) {
-    return {WaitState{WaitKind::RealSeconds, Time::realtimeAsDouble() + seconds, {}}};
-}
+WaitAwaiter WaitForSecondsRealtime(float seconds) { return {WaitState{WaitKind::RealSeconds, seconds, {}}}; }
 
 WaitAwaiter NextFrame() { return {WaitState{WaitKind::NextFrame, 0, {}}}; }
 
@@ -75,12 +81,8 @@ WaitAwaiter WaitForEndOfFrame() { return {WaitState{WaitKind::EndOfFrame, 0, {}}
 
 WaitAwaiter WaitForFixedUpdate() { return {WaitState{WaitKind::FixedUpdate, 0, {}}}; }
 
-WaitAwaiter WaitUntil(std::function<bool()> predicate) {
-    return {WaitState{WaitKind::Until, 0, std::move(predicate)}};
-}
+WaitAwaiter WaitUntil(std::function<bool()> predicate) { return {WaitState{WaitKind::Until, 0, std::move(predicate)}}; }
 
-WaitAwaiter WaitWhile(std::function<bool()> predicate) {
-    return {WaitState{WaitKind::While, 0, std::move(predicate)}};
-}
+WaitAwaiter WaitWhile(std::function<bool()> predicate) { return {WaitState{WaitKind::While, 0, std::move(predicate)}}; }
 
 }  // namespace hopline::platform

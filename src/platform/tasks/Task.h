@@ -14,8 +14,9 @@ enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, Fix
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double until = 0;                 // game or real time to resume at
+    double seconds = 0;               // how long a timed wait lasts from the moment it begins
     std::function<bool()> predicate;  // for Until / While
+    double until = 0;                 // game or real time to resume at, set when the wait begins
     std::int64_t sinceFrame = 0;      // frame waits resume in a later frame than this one
 };
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
+#include "platform/tasks/Scheduler.h"
 
 using namespace hopline::platform;
 
@@ -63,8 +66,8 @@ TEST_F(TaskTest, WaitsResumeAtTheirPhases) {
     Frame();
     EXPECT_EQ(log.back(), "half second 31");
     Frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"begin", "next frame 1", "half second 31", "after physics",
-                                             "end of frame"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"begin", "next frame 1", "half second 31", "after physics", "end of frame"}));
 }
 
 TEST_F(TaskTest, AwaitingATaskRunsItInline) {
@@ -156,4 +159,53 @@ TEST_F(TaskTest, RealtimeWaitIgnoresTimeScale) {
     for (int i = 0; i < 7; ++i) Frame();
     EXPECT_EQ(log, (std::vector<std::string>{"done"}));
     Time::SetTimeScale(1);
+}
+
+TEST_F(TaskTest, ASequenceThatThrowsEndsWithAnErrorInTheLog) {
+    std::vector<std::string> errors;
+    const auto token = Log::AddListener([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) errors.push_back(line);
+    });
+    auto throws = [&]() -> Task {
+        co_await NextFrame();
+        throw std::runtime_error("the rope snapped");
+    };
+    host->StartCoroutine(throws());
+    Frame();
+    Frame();
+    Log::RemoveListener(token);
+    EXPECT_EQ(errors, (std::vector<std::string>{"A timed sequence ended with an error: the rope snapped"}));
+    EXPECT_EQ(scene.scheduler().Count(), 0u);
+}
+
+// The scheduler keeps the time it is told, not any scene's.
+TEST(SchedulerTest, WaitsRunOnTheClockItIsGiven) {
+    std::vector<std::string> log;
+    std::vector<std::string> errors;
+    Scheduler scheduler([&](const std::string& error) { errors.push_back(error); });
+    scheduler.SetClock({10, 100, 5});
+    auto waits = [&]() -> Task {
+        co_await WaitForSeconds(1);
+        log.push_back("game second");
+        co_await WaitForSecondsRealtime(1);
+        log.push_back("real second");
+        throw std::runtime_error("done");
+    };
+    scheduler.Start(nullptr, waits());
+    const struct {
+        TaskClock clock;
+        std::size_t lines;
+    } frames[] = {
+        {{10.5, 100.5, 6}, 0},  // half a second on
+        {{11, 100.6, 7}, 1},    // a game second on, whatever real time says
+        {{20, 101.5, 8}, 1},    // the real second counts from frame 7's real time
+        {{20, 101.7, 9}, 2},
+    };
+    for (const auto& frame : frames) {
+        scheduler.SetClock(frame.clock);
+        scheduler.ResumeAfterUpdate();
+        EXPECT_EQ(log.size(), frame.lines) << "at frame " << frame.clock.frame;
+    }
+    EXPECT_EQ(errors, (std::vector<std::string>{"A timed sequence ended with an error: done"}));
+    EXPECT_EQ(scheduler.Count(), 0u);
 }
