@@ -17,10 +17,11 @@
 #include "platform/render/RichText.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/Texture.h"
+#include "platform/render/UiDrawList.h"
+#include "platform/render/UiOverlay.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/UiSystem.h"
 
 namespace hopline::platform {
 namespace {
@@ -63,9 +64,8 @@ void GlRenderer::Draw(Scene& scene, int width, int height, bool toWindow) {
         const Light* light = Light::main();
         glm::mat4 lightViewProjection(1);
         if (light && light->shadows) {
-            lightViewProjection = GlShadowMap::LightViewProjection(light->transform()->forward(),
-                                                                   FocusOf(view.position, view.forward),
-                                                                   light->shadowDistance);
+            lightViewProjection = GlShadowMap::LightViewProjection(
+                light->transform()->forward(), FocusOf(view.position, view.forward), light->shadowDistance);
             DrawShadows(lightViewProjection);
         }
         _target.Begin(width, height);
@@ -126,7 +126,8 @@ void GlRenderer::Collect(Scene& scene, const View& view) {
         else
             _opaque.push_back(item);
     }
-    std::stable_sort(_transparent.begin(), _transparent.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::stable_sort(_transparent.begin(), _transparent.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
     // Near first: what is hidden behind is rejected before it is shaded.
     std::sort(_opaque.begin(), _opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
 }
@@ -260,7 +261,7 @@ void GlRenderer::DrawWorldText(Scene& scene, const View& view, const Camera& cam
 }
 
 void GlRenderer::DrawUi(Scene& scene, int width, int height) {
-    auto* ui = scene.GetSystem<UiSystem>();
+    auto* ui = scene.FindSystemAs<UiOverlay>();
     if (!ui) return;
     const UiDrawList& list = ui->BuildDrawList();
     if (list.quads().empty()) return;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/render/Color.h"
+#include "platform/render/Rect.h"
 #include "platform/render/RichText.h"
-#include "platform/ui/Rect.h"
 
 namespace hopline::platform {
 

@@ -62,6 +62,14 @@ public:
         auto it = _systemsByType.find(std::type_index(typeid(S)));
         return it == _systemsByType.end() ? nullptr : static_cast<S*>(it->second);
     }
+    // The first system that is also an I: how a lower layer finds a system of a higher one through an
+    // interface it declares (the renderer and the UI's overlay).
+    template <class I>
+    I* FindSystemAs() const {
+        for (auto& system : _systems)
+            if (auto* found = dynamic_cast<I*>(system.get())) return found;
+        return nullptr;
+    }
 
     // One frame of `unscaledDelta` seconds (cut to Time::maximumDeltaTime).
     void RunFrame(float unscaledDelta);

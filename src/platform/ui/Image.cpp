@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/render/Sprite.h"
+#include "platform/render/UiDrawList.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiDrawList.h"
 
 namespace hopline::platform {
 namespace {

@@ -4,10 +4,10 @@
 #include "platform/render/FontMaterial.h"
 #include "platform/render/RichText.h"
 #include "platform/render/TextLayout.h"
+#include "platform/render/UiDrawList.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiDrawList.h"
 
 namespace hopline::platform {
 namespace {

@@ -2,8 +2,8 @@
 #include <glm/glm.hpp>
 #include <glm/mat4x4.hpp>
 
+#include "platform/render/Rect.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Rect.h"
 
 namespace hopline::platform {
 

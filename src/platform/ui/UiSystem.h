@@ -2,10 +2,11 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "platform/render/UiDrawList.h"
+#include "platform/render/UiOverlay.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSystem.h"
 #include "platform/ui/PointerHandlers.h"
-#include "platform/ui/UiDrawList.h"
 
 namespace hopline::platform {
 
@@ -21,7 +22,7 @@ class Scene;
 // handler upwards; a release over the same handler is a click; a move past a few pixels starts a drag (and
 // the press is then no click). A press and release within one frame is a tap where it was pressed.
 // It installs itself with the first canvas. Layout and routing run the same with or without a display.
-class UiSystem : public SceneSystem {
+class UiSystem : public SceneSystem, public UiOverlay {
 public:
     // Pixels the pointer moves, pressed, before a drag begins.
     static constexpr float DragThreshold = 10;
@@ -35,7 +36,7 @@ public:
     void LayoutAll();
     // Lays out and fills the frame's draw list: every active canvas in rising sortingOrder, each branch in
     // hierarchy order, graphics faded to nothing left out. The renderer calls it once per frame.
-    const UiDrawList& BuildDrawList();
+    const UiDrawList& BuildDrawList() override;
     const UiDrawList& drawList() const { return _drawList; }
     // The topmost graphic that catches a press at the pixel; none if the press falls through to the game.
     Graphic* Raycast(glm::vec2 pixel) const;

@@ -9,7 +9,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiDrawList.h"
 #include "support/TempDirectory.h"
 #include "platform/ui/UiFixture.h"
 

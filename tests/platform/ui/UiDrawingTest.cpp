@@ -6,7 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiDrawList.h"
 #include "platform/ui/UiFixture.h"
 
 namespace hopline {

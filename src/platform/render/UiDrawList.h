@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/render/Color.h"
-#include "platform/ui/Rect.h"
+#include "platform/render/Rect.h"
 
 namespace hopline::platform {
 
@@ -28,8 +28,8 @@ std::array<glm::vec2, 4> QuadCorners(const Rect& local, const glm::mat4& toCanva
 
 // What the UI draws in a frame, in order (later quads on top). Graphics fill it; the renderer draws it.
 //
-// For the renderer: UiSystem::BuildDrawList() lays the canvases out and fills the list once per frame. Canvas
-// units run from the window's bottom-left corner, y up; a unit is `pixelsPerUnit` window pixels, so
+// For the renderer: the UI overlay's BuildDrawList() lays the canvases out and fills the list once per frame.
+// Canvas units run from the window's bottom-left corner, y up; a unit is `pixelsPerUnit` window pixels, so
 // `canvasSize` * `pixelsPerUnit` is the window. Texture coordinates are the Texture's own: v = 0 is its
 // bottom row. A texture's version() rises when its pixels change (new glyphs) and it must then be uploaded
 // again.
