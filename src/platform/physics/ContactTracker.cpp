@@ -64,12 +64,12 @@ std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::Gather(btCol
         const btCollisionObject* object0 = manifold->getBody0();
         const btCollisionObject* object1 = manifold->getBody1();
         // A pair whose layers stopped meeting keeps its last points until the broadphase drops it.
-        if (!PhysicsWorld::MayMeet(object0, object1)) continue;
+        if (!_world.MayMeet(object0, object1)) continue;
         for (int j = 0; j < count; ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
             Collider* c0 = PhysicsWorld::ColliderAt(object0, point.m_index0);
             Collider* c1 = PhysicsWorld::ColliderAt(object1, point.m_index1);
-            if (!c0 || !c1 || c0 == c1 || !PhysicsWorld::LayersMeet(c0, c1)) continue;
+            if (!c0 || !c1 || c0 == c1 || !_world.LayersMeet(c0, c1)) continue;
             const bool trigger = c0->isTrigger() || c1->isTrigger();
             if (point.getDistance() > (trigger ? 0.0f : kTouchingGap)) continue;
             const bool swapped = c1->creationId() < c0->creationId();
@@ -100,7 +100,8 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher) {
     std::vector<Pair> ended;
     for (auto& [key, pair] : _pairs) {
         auto at = now.find(key);
-        if (at == now.end()) ended.push_back(std::move(pair));
+        if (at == now.end())
+            ended.push_back(std::move(pair));
         else {
             at->second.toldFirst = pair.toldFirst;
             at->second.toldSecond = pair.toldSecond;
@@ -181,9 +182,15 @@ void ContactTracker::Deliver(Phase phase, Collider* self, Collider* other, const
         static constexpr const char* kHooks[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
         Notify(self, kHooks[static_cast<int>(phase)], removing, [&](Component* c) {
             switch (phase) {
-                case Phase::Enter: c->OnTriggerEnter(other); break;
-                case Phase::Stay: c->OnTriggerStay(other); break;
-                case Phase::Exit: c->OnTriggerExit(other); break;
+                case Phase::Enter:
+                    c->OnTriggerEnter(other);
+                    break;
+                case Phase::Stay:
+                    c->OnTriggerStay(other);
+                    break;
+                case Phase::Exit:
+                    c->OnTriggerExit(other);
+                    break;
             }
         });
         return;
@@ -193,9 +200,15 @@ void ContactTracker::Deliver(Phase phase, Collider* self, Collider* other, const
     const Collision collision = MakeCollision(self, other, phase == Phase::Exit ? kNone : pair.contacts, selfIsFirst);
     Notify(self, kHooks[static_cast<int>(phase)], removing, [&](Component* c) {
         switch (phase) {
-            case Phase::Enter: c->OnCollisionEnter(collision); break;
-            case Phase::Stay: c->OnCollisionStay(collision); break;
-            case Phase::Exit: c->OnCollisionExit(collision); break;
+            case Phase::Enter:
+                c->OnCollisionEnter(collision);
+                break;
+            case Phase::Stay:
+                c->OnCollisionStay(collision);
+                break;
+            case Phase::Exit:
+                c->OnCollisionExit(collision);
+                break;
         }
     });
 }

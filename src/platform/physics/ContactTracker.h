@@ -12,11 +12,15 @@ class btCollisionDispatcher;
 namespace hopline::platform {
 
 class Collider;
+class PhysicsWorld;
 
 // Turns the touching pairs found by each step into enter / stay / exit call-backs. Pairs are kept in the
 // order of the colliders' creation, so the call-backs come in the same order on every run.
 class ContactTracker {
 public:
+    // The world whose rules say which touching pairs count.
+    explicit ContactTracker(const PhysicsWorld& world) : _world(world) {}
+
     // After a step: exits for the pairs that came apart, then enters and stays in pair order.
     void Update(btCollisionDispatcher& dispatcher);
     // The collider leaves the world: every pair it is in ends now, with its exit call-backs.
@@ -47,6 +51,7 @@ private:
     void Deliver(Phase phase, Collider* self, Collider* other, const Pair& pair, bool selfIsFirst, bool removing);
     void FlushExits();
 
+    const PhysicsWorld& _world;
     std::map<Key, Pair> _pairs;
     std::vector<Pair> _pendingExits;  // of colliders that left the world during a call-back
     int _depth = 0;                   // call-backs under way

@@ -6,23 +6,13 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/StaticState.h"
 
 namespace hopline::platform {
 namespace {
-
-struct Settings {
-    glm::vec3 gravity{0, -9.81f, 0};
-    bool autoSimulation = true;
-    bool queriesHitTriggers = true;
-    CollisionMatrix matrix;
-};
-Settings g_settings;
-[[maybe_unused]] const bool g_settingsReset = (StaticState::Register(&g_settings, [] { g_settings = Settings{}; }), true);
 
 // A hit this close to the start of a ray or sweep means it started inside (or on) that collider.
 constexpr float kStartsInside = 1e-6f;
@@ -36,15 +26,31 @@ PhysicsWorld* CurrentWorld() {
     return world;
 }
 
+// The current world's settings; the defaults while the scene has no world yet.
+const PhysicsSettings& CurrentSettings() {
+    static const PhysicsSettings defaults;
+    const PhysicsWorld* world = PhysicsWorld::Of(Scene::Current());
+    return world ? world->settings() : defaults;
+}
+
+// The settings to change: the current scene's world, made now if need be, since a setting often comes
+// before the first collider. Without a scene there is nothing to keep the change.
+PhysicsSettings* SettingsToChange() {
+    Scene* scene = Scene::Current();
+    if (scene) return &PhysicsWorld::Ensure(scene).settings();
+    Log::Warning("A physics setting was changed with no scene running; the change is dropped");
+    return nullptr;
+}
+
 // The layers and trigger policy of one query.
 struct QueryFilter {
     int layerMask;
     bool triggers;
 
-    QueryFilter(int mask, QueryTriggerInteraction interaction)
+    QueryFilter(const PhysicsWorld& world, int mask, QueryTriggerInteraction interaction)
         : layerMask(mask),
           triggers(interaction == QueryTriggerInteraction::Collide ||
-                   (interaction == QueryTriggerInteraction::UseGlobal && g_settings.queriesHitTriggers)) {}
+                   (interaction == QueryTriggerInteraction::UseGlobal && world.settings().queriesHitTriggers)) {}
 
     bool Accepts(const Collider* collider) const {
         return collider && LayerMask::Contains(layerMask, collider->gameObject()->layer()) &&
@@ -83,9 +89,9 @@ public:
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = result.m_collisionObject;
         hitCollider = collider;
-        hitNormal = normalInWorldSpace ? result.m_hitNormalLocal
-                                       : result.m_collisionObject->getWorldTransform().getBasis() *
-                                             result.m_hitNormalLocal;
+        hitNormal = normalInWorldSpace
+                        ? result.m_hitNormalLocal
+                        : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         return m_closestHitFraction;
     }
 
@@ -103,17 +109,16 @@ public:
     bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.MayAccept(proxy); }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        Collider* collider =
-            PhysicsWorld::ColliderAt(result.m_hitCollisionObject, ChildIndex(result.m_localShapeInfo));
+        Collider* collider = PhysicsWorld::ColliderAt(result.m_hitCollisionObject, ChildIndex(result.m_localShapeInfo));
         if (!_filter.Accepts(collider) || result.m_hitFraction <= kStartsInside ||
             result.m_hitFraction >= m_closestHitFraction)
             return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
         hitCollider = collider;
         hitPoint = result.m_hitPointLocal;  // the engine gives it in world space
-        hitNormal = normalInWorldSpace ? result.m_hitNormalLocal
-                                       : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                             result.m_hitNormalLocal;
+        hitNormal = normalInWorldSpace
+                        ? result.m_hitNormalLocal
+                        : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         return m_closestHitFraction;
     }
 
@@ -154,20 +159,33 @@ private:
 
 }  // namespace
 
-glm::vec3 Physics::gravity() { return g_settings.gravity; }
-void Physics::SetGravity(const glm::vec3& gravity) { g_settings.gravity = gravity; }
-bool Physics::autoSimulation() { return g_settings.autoSimulation; }
-void Physics::SetAutoSimulation(bool on) { g_settings.autoSimulation = on; }
+glm::vec3 Physics::gravity() { return CurrentSettings().gravity; }
+
+void Physics::SetGravity(const glm::vec3& gravity) {
+    if (PhysicsSettings* settings = SettingsToChange()) settings->gravity = gravity;
+}
+
+bool Physics::autoSimulation() { return CurrentSettings().autoSimulation; }
+
+void Physics::SetAutoSimulation(bool on) {
+    if (PhysicsSettings* settings = SettingsToChange()) settings->autoSimulation = on;
+}
 
 void Physics::Simulate(float deltaTime) {
     if (PhysicsWorld* world = PhysicsWorld::Of(Scene::Current())) world->Step(deltaTime);
 }
 
-void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { g_settings.matrix.SetIgnore(a, b, ignore); }
-bool Physics::GetIgnoreLayerCollision(int a, int b) { return !g_settings.matrix.Collides(a, b); }
-const CollisionMatrix& Physics::collisionMatrix() { return g_settings.matrix; }
-bool Physics::queriesHitTriggers() { return g_settings.queriesHitTriggers; }
-void Physics::SetQueriesHitTriggers(bool hit) { g_settings.queriesHitTriggers = hit; }
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (PhysicsSettings* settings = SettingsToChange()) settings->collisionMatrix.SetIgnore(a, b, ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int a, int b) { return !CurrentSettings().collisionMatrix.Collides(a, b); }
+const CollisionMatrix& Physics::collisionMatrix() { return CurrentSettings().collisionMatrix; }
+bool Physics::queriesHitTriggers() { return CurrentSettings().queriesHitTriggers; }
+
+void Physics::SetQueriesHitTriggers(bool hit) {
+    if (PhysicsSettings* settings = SettingsToChange()) settings->queriesHitTriggers = hit;
+}
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, QueryTriggerInteraction triggers) {
@@ -176,7 +194,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     if (!world || !(length > 0) || !(maxDistance > 0)) return false;
     const glm::vec3 unit = direction / length;
     const float reach = Reach(*world, origin, maxDistance);
-    NearestRay nearest(QueryFilter(layerMask, triggers));
+    NearestRay nearest(QueryFilter(*world, layerMask, triggers));
     world->bullet().rayTest(ToBullet(origin), ToBullet(origin + unit * reach), nearest);
     if (!nearest.hitCollider) return false;
     hit.distance = nearest.m_closestHitFraction * reach;
@@ -203,7 +221,7 @@ bool Physics::BoxCast(const glm::vec3& center, const glm::vec3& halfExtents, con
     // The engine cannot sweep a flat box; a zero extent becomes a sliver a tenth of a millimetre thick.
     btBoxShape box(ToBullet(glm::max(glm::abs(halfExtents), glm::vec3(1e-4f))));
     const btQuaternion turn = ToBullet(glm::normalize(orientation));
-    NearestSweep nearest(QueryFilter(layerMask, triggers));
+    NearestSweep nearest(QueryFilter(*world, layerMask, triggers));
     world->bullet().convexSweepTest(&box, btTransform(turn, ToBullet(center)),
                                     btTransform(turn, ToBullet(center + unit * reach)), nearest);
     if (!nearest.hitCollider) return false;
@@ -226,7 +244,7 @@ std::vector<Collider*> Physics::OverlapCapsule(const glm::vec3& point0, const gl
     btCollisionObject probe;
     probe.setCollisionShape(&capsule);
     probe.setWorldTransform(btTransform(turn, ToBullet((point0 + point1) * 0.5f)));
-    Overlaps found(QueryFilter(layerMask, triggers), &probe);
+    Overlaps found(QueryFilter(*world, layerMask, triggers), &probe);
     world->bullet().contactTest(&probe, found);
     found.moving.insert(found.moving.end(), found.fixed.begin(), found.fixed.end());
     return found.moving;

@@ -13,8 +13,8 @@ class Collider;
 class CollisionMatrix;
 
 // The physics settings and queries of the current scene's world (the PhysicsWorld system of
-// Scene::Current()). Without a world the queries find nothing and Simulate does nothing.
-// The settings go back to their defaults when a new scene is built.
+// Scene::Current()), which owns them. Without a world the queries find nothing, Simulate does nothing and the
+// settings read as their defaults; changing a setting makes the world. Every new scene starts from the defaults.
 //
 // Queries see the world as it is at the call: poses that game code wrote to Transforms since the last step
 // are taken in first. A ray or box that starts inside a collider does not report that collider.

@@ -8,10 +8,8 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/ContactDispatcher.h"
 #include "platform/physics/ContactTracker.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -37,11 +35,16 @@ Rigidbody* CompoundBody(const btCollisionObject* object) {
 // The pairs the broadphase keeps (the engine's swept tests for fast bodies ask it too).
 class PairFilter : public btOverlapFilterCallback {
 public:
+    explicit PairFilter(const PhysicsWorld& world) : _world(world) {}
+
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
         auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
         auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
-        return a && b && PhysicsWorld::MayMeet(a, b);
+        return a && b && _world.MayMeet(a, b);
     }
+
+private:
+    const PhysicsWorld& _world;
 };
 
 btTransform ColliderPose(const Collider& collider) {
@@ -70,12 +73,12 @@ bool IsIdentity(const btTransform& pose) {
 
 PhysicsWorld::PhysicsWorld(Scene*)
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
-      _dispatcher(std::make_unique<ContactDispatcher>(_configuration.get())),
+      _dispatcher(std::make_unique<ContactDispatcher>(_configuration.get(), *this)),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
-      _pairFilter(std::make_unique<PairFilter>()),
+      _pairFilter(std::make_unique<PairFilter>(*this)),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      _contacts(std::make_unique<ContactTracker>()),
-      _matrixRevision(Physics::collisionMatrix().revision()) {
+      _contacts(std::make_unique<ContactTracker>(*this)),
+      _matrixRevision(_settings.collisionMatrix.revision()) {
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_pairFilter.get());
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _configuration.get());
@@ -131,7 +134,7 @@ Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* object) {
     return CompoundBody(object);
 }
 
-bool PhysicsWorld::MayMeet(const btCollisionObject* a, const btCollisionObject* b) {
+bool PhysicsWorld::MayMeet(const btCollisionObject* a, const btCollisionObject* b) const {
     Rigidbody* bodyA = BodyOf(a);
     Rigidbody* bodyB = BodyOf(b);
     if (bodyA == bodyB) return false;  // two static objects, or two parts of one body
@@ -146,11 +149,11 @@ bool PhysicsWorld::MayMeet(const btCollisionObject* a, const btCollisionObject* 
     if (!trigger && !(bodyA && !bodyA->isKinematic()) && !(bodyB && !bodyB->isKinematic())) return false;
     const int layerA = ownA ? ownA->_layer : compoundA->_layer;
     const int layerB = ownB ? ownB->_layer : compoundB->_layer;
-    return Physics::collisionMatrix().Collides(layerA, layerB);
+    return _settings.collisionMatrix.Collides(layerA, layerB);
 }
 
-bool PhysicsWorld::LayersMeet(const Collider* a, const Collider* b) {
-    return !Physics::GetIgnoreLayerCollision(a->gameObject()->layer(), b->gameObject()->layer());
+bool PhysicsWorld::LayersMeet(const Collider* a, const Collider* b) const {
+    return _settings.collisionMatrix.Collides(a->gameObject()->layer(), b->gameObject()->layer());
 }
 
 // ---- bodies ----
@@ -241,8 +244,8 @@ void PhysicsWorld::RebuildBody(Rigidbody* body) {
     std::for_each(body->_triggerColliders.begin(), body->_triggerColliders.end(), extend);
     const btVector3 size = low.x() <= high.x() ? high - low : btVector3(1, 1, 1);
 
-    int flags = engineBody->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                                     btCollisionObject::CF_STATIC_OBJECT);
+    int flags = engineBody->getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (body->_isKinematic) {
         engineBody->setMassProps(0, btVector3(0, 0, 0));
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -423,7 +426,7 @@ void PhysicsWorld::BuildJoints() {
 // ---- stepping ----
 
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
-    if (Physics::autoSimulation()) Step(fixedDeltaTime);
+    if (_settings.autoSimulation) Step(fixedDeltaTime);
 }
 
 void PhysicsWorld::Step(float deltaTime) {
@@ -445,16 +448,18 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::RefreshLayers() {
-    const bool matrixChanged = Physics::collisionMatrix().revision() != _matrixRevision;
-    _matrixRevision = Physics::collisionMatrix().revision();
+    const bool matrixChanged = _settings.collisionMatrix.revision() != _matrixRevision;
+    _matrixRevision = _settings.collisionMatrix.revision();
     for (Rigidbody* body : _bodies)
         if (matrixChanged || body->gameObject()->layer() != body->_layer) RebuildBody(body);
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
         Collider* collider = _colliders[i];
         const bool moved = collider->gameObject()->layer() != collider->_layer;
         // Static geometry meets bodies only, and those went back in above when the matrix changed.
-        if (collider->_object && (moved || (matrixChanged && collider->_body))) RebindCollider(collider);
-        else if (moved) collider->_layer = collider->gameObject()->layer();
+        if (collider->_object && (moved || (matrixChanged && collider->_body)))
+            RebindCollider(collider);
+        else if (moved)
+            collider->_layer = collider->gameObject()->layer();
     }
 }
 
@@ -496,7 +501,7 @@ void PhysicsWorld::SyncCollider(Collider* collider) {
 }
 
 void PhysicsWorld::ApplyPushes(float deltaTime) {
-    const btVector3 gravity = ToBullet(Physics::gravity());
+    const btVector3 gravity = ToBullet(_settings.gravity);
     for (Rigidbody* body : _bodies) {
         btRigidBody* engineBody = body->_body.get();
         if (body->_movePosition || body->_moveRotation) {

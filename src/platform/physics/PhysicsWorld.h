@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/scene/SceneSystem.h"
 
 class btBroadphaseInterface;
@@ -28,6 +29,7 @@ class Scene;
 // Every fixed step (after every FixedUpdate) it takes in the poses game code wrote, applies the forces
 // queued since the last step, steps the world by exactly the fixed delta in one step (so the same inputs
 // give the same motion), writes the bodies' poses back, and then delivers the contact call-backs.
+// The world owns its settings (gravity, stepping, the layer matrix); Physics reads and writes them.
 class PhysicsWorld : public SceneSystem {
 public:
     explicit PhysicsWorld(Scene* scene = nullptr);
@@ -40,8 +42,11 @@ public:
     // The world of `scene`, made now if it has none yet.
     static PhysicsWorld& Ensure(Scene* scene);
 
+    PhysicsSettings& settings() { return _settings; }
+    const PhysicsSettings& settings() const { return _settings; }
+
     void FixedStep(float fixedDeltaTime) override;
-    // One step by hand (Physics::Simulate): the same work as a fixed step, whatever autoSimulation says.
+    // One step by hand: the same work as a fixed step, whatever autoSimulation says.
     void Step(float deltaTime);
     // Takes in the poses that game code wrote to Transforms since the world last looked.
     void SyncTransforms();
@@ -56,9 +61,9 @@ public:
     static Rigidbody* BodyOf(const btCollisionObject* object);
     // Whether two engine objects may meet at all: not two static objects or two parts of one body, two
     // solids only when one of them is a dynamic body, and never on layers that ignore each other.
-    static bool MayMeet(const btCollisionObject* a, const btCollisionObject* b);
+    bool MayMeet(const btCollisionObject* a, const btCollisionObject* b) const;
     // The layer rule alone, for two colliders.
-    static bool LayersMeet(const Collider* a, const Collider* b);
+    bool LayersMeet(const Collider* a, const Collider* b) const;
 
 private:
     friend class Rigidbody;
@@ -92,6 +97,7 @@ private:
     void ApplyPushes(float deltaTime);
     void WriteBack();
 
+    PhysicsSettings _settings;
     std::unique_ptr<btCollisionConfiguration> _configuration;
     std::unique_ptr<ContactDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;

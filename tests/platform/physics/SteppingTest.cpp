@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Time.h"
 
 namespace hopline::platform::testing {
@@ -67,6 +69,44 @@ TEST_F(SteppingTest, SameInputsGiveTheSameMotion) {
         return std::pair(racer->transform()->position(), racer->transform()->rotation());
     };
     EXPECT_EQ(run(), run());
+}
+
+TEST_F(SteppingTest, AGravitySetBeforeTheFirstBodyActsOnIt) {
+    Physics::SetGravity({0, -1, 0});
+    GameObject* racer = Racer("racer", {0, 10, 0});
+    Steps(1);
+    EXPECT_NEAR(racer->GetComponent<Rigidbody>()->velocity().y, -kStep, 1e-5f);
+}
+
+// The settings live in the scene's world, so the next scene never sees the last one's.
+TEST(PhysicsSettingsTest, EachSceneStartsFromTheDefaults) {
+    {
+        Scene first;
+        Physics::SetGravity({0, -1, 0});
+        Physics::SetAutoSimulation(false);
+        Physics::IgnoreLayerCollision(Layers::Racer, Layers::Ground);
+        EXPECT_NE(PhysicsWorld::Of(&first), nullptr) << "a setting makes the world";
+        EXPECT_EQ(Physics::gravity(), glm::vec3(0, -1, 0));
+        EXPECT_TRUE(Physics::GetIgnoreLayerCollision(Layers::Ground, Layers::Racer));
+    }
+    Scene second;
+    EXPECT_EQ(Physics::gravity(), glm::vec3(0, -9.81f, 0));
+    EXPECT_TRUE(Physics::autoSimulation());
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(Layers::Racer, Layers::Ground));
+    EXPECT_EQ(PhysicsWorld::Of(&second), nullptr) << "reading a setting makes no world";
+}
+
+TEST(PhysicsSettingsTest, ASettingWithNoSceneIsDroppedWithAWarning) {
+    ASSERT_EQ(Scene::Current(), nullptr);
+    std::vector<std::string> warnings;
+    const auto token = Log::AddListener([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Warning) warnings.push_back(line);
+    });
+    Physics::SetGravity({0, 5, 0});
+    Log::RemoveListener(token);
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"A physics setting was changed with no scene running; the change is dropped"}));
+    EXPECT_EQ(Physics::gravity(), glm::vec3(0, -9.81f, 0));
 }
 
 }  // namespace
