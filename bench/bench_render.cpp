@@ -3,18 +3,20 @@
 // waits until GL has finished drawing it.
 #include <benchmark/benchmark.h>
 
+#include "app/FiguresScene.h"
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/TestScenes.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "presentation/RacerClips.h"
 
 namespace hopline::platform {
 namespace {
 
 void RenderFigures(benchmark::State& state) {
     Log::SetLevel(LogLevel::Warning);
+    RacerClips::Register();
     DisplayOptions options;
     options.kind = DisplayKind::Offscreen;
     options.width = static_cast<int>(state.range(0));
@@ -28,7 +30,7 @@ void RenderFigures(benchmark::State& state) {
     Random::InitState(1);
     Scene scene;
     scene.AddSystem<Renderer>(scene, display);
-    BuildTestScene(scene, "figures");
+    BuildFiguresScene(scene);
     for (int i = 0; i < 3; ++i) {  // shaders, buffers and textures are made on the first frames
         scene.RunFrame(1.0f / 60.0f);
         display.Present();

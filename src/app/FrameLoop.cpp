@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/FiguresScene.h"
 #include "app/GameScene.h"
 #include "app/Options.h"
 #include "app/TextScene.h"
@@ -9,7 +10,6 @@
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
-#include "platform/render/TestScenes.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
@@ -53,7 +53,12 @@ bool BuildScene(platform::Scene& scene, const Options& options) {
         BuildTextScene(scene, options);
         return true;
     }
-    return platform::BuildTestScene(scene, options.scene);
+    if (options.scene == "figures") {
+        BuildFiguresScene(scene);
+        return true;
+    }
+    platform::Log::Warning("There is no test scene named \"{}\"", options.scene);
+    return false;
 }
 
 // Frames until the window closes or the budget (0: none) is spent, each as long as the last one took.

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <string>
 
-#include "course/CourseLoader.h"
 #include "core/GameManager.h"
+#include "course/CourseLoader.h"
 #include "movement/Controller.h"
 #include "movement/RacerFactory.h"
 #include "movement/RacerTuning.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
-#include "platform/render/FigureBuilder.h"
-#include "platform/render/FigureDesign.h"
 #include "platform/render/GradientBackground.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Scene.h"
 #include "presentation/BasicRoutineHandler.h"
 #include "presentation/CameraFollower.h"
+#include "presentation/FigureBuilder.h"
+#include "presentation/FigureDesign.h"
 #include "progression/RemoteConfigController.h"
 
 namespace hopline {
@@ -41,9 +41,9 @@ RacerModelBuilder FigureModels() {
     return
         [](platform::Scene& scene, platform::Transform* parent, int characterIndex,
            std::shared_ptr<platform::Material> body, std::shared_ptr<const platform::AnimatorController> controller) {
-            const auto& designs = platform::FigureDesign::Standard();
+            const auto& designs = FigureDesign::Standard();
             const auto& design = designs[static_cast<std::size_t>(characterIndex) % designs.size()];
-            return platform::FigureBuilder::Build(scene, parent, design, std::move(body), std::move(controller));
+            return FigureBuilder::Build(scene, parent, design, std::move(body), std::move(controller));
         };
 }
 
@@ -55,7 +55,7 @@ std::vector<Controller*> BuildRacers(platform::Scene& scene, const RaceSceneSett
     setup.position = start;
     if (settings.drawnFigures) {
         setup.buildModel = FigureModels();
-        setup.characterCount = static_cast<int>(platform::FigureDesign::Standard().size());
+        setup.characterCount = static_cast<int>(FigureDesign::Standard().size());
     }
     std::vector<Controller*> racers;
     for (int i = 0; i < std::max(settings.racerCount, 1); ++i) {

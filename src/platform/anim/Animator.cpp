@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/anim/ClipLibrary.h"
 #include "platform/anim/AnimatorSystem.h"
+#include "platform/anim/ClipRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
@@ -41,15 +41,15 @@ struct WeightedClip {
 // The one or two clips a 1D blend mixes at `value`: the two thresholds around it, nearer weighs more.
 std::vector<WeightedClip> BlendClips(const AnimatorMotion& motion, float value) {
     const auto& children = motion.blend;
-    if (value <= children.front().threshold) return {{ClipLibrary::Find(children.front().clip), 1}};
-    if (value >= children.back().threshold) return {{ClipLibrary::Find(children.back().clip), 1}};
+    if (value <= children.front().threshold) return {{ClipRegistry::Find(children.front().clip), 1}};
+    if (value >= children.back().threshold) return {{ClipRegistry::Find(children.back().clip), 1}};
     for (std::size_t i = 1; i < children.size(); ++i) {
         if (value > children[i].threshold) continue;
         const float span = children[i].threshold - children[i - 1].threshold;
         const float w = (value - children[i - 1].threshold) / span;
-        return {{ClipLibrary::Find(children[i - 1].clip), 1 - w}, {ClipLibrary::Find(children[i].clip), w}};
+        return {{ClipRegistry::Find(children[i - 1].clip), 1 - w}, {ClipRegistry::Find(children[i].clip), w}};
     }
-    return {{ClipLibrary::Find(children.back().clip), 1}};
+    return {{ClipRegistry::Find(children.back().clip), 1}};
 }
 
 float Phase(const AnimatorState& state, float normalizedTime) {
@@ -59,12 +59,18 @@ float Phase(const AnimatorState& state, float normalizedTime) {
 
 bool ConditionHolds(const AnimatorCondition& c, float value) {
     switch (c.mode) {
-        case AnimatorConditionMode::If: return value != 0;
-        case AnimatorConditionMode::IfNot: return value == 0;
-        case AnimatorConditionMode::Greater: return value > c.threshold;
-        case AnimatorConditionMode::Less: return value < c.threshold;
-        case AnimatorConditionMode::Equals: return std::lround(value) == std::lround(c.threshold);
-        case AnimatorConditionMode::NotEqual: return std::lround(value) != std::lround(c.threshold);
+        case AnimatorConditionMode::If:
+            return value != 0;
+        case AnimatorConditionMode::IfNot:
+            return value == 0;
+        case AnimatorConditionMode::Greater:
+            return value > c.threshold;
+        case AnimatorConditionMode::Less:
+            return value < c.threshold;
+        case AnimatorConditionMode::Equals:
+            return std::lround(value) == std::lround(c.threshold);
+        case AnimatorConditionMode::NotEqual:
+            return std::lround(value) != std::lround(c.threshold);
     }
     return false;
 }
@@ -392,11 +398,11 @@ glm::vec3 Animator::StepLayer(int layer, float dt) {
 bool Animator::HasRootMotion(const AnimatorState* state) const {
     if (!state) return false;
     if (!state->motion.IsBlend()) {
-        const AnimationClip* clip = ClipLibrary::Find(state->motion.clip);
+        const AnimationClip* clip = ClipRegistry::Find(state->motion.clip);
         return clip && clip->HasRootMotion();
     }
     return std::any_of(state->motion.blend.begin(), state->motion.blend.end(), [](const BlendChild& child) {
-        const AnimationClip* clip = ClipLibrary::Find(child.clip);
+        const AnimationClip* clip = ClipRegistry::Find(child.clip);
         return clip && clip->HasRootMotion();
     });
 }
@@ -405,7 +411,7 @@ glm::vec3 Animator::RootOf(const AnimatorState& state, float phase) const {
     auto rootOf = [phase](const AnimationClip* clip) {
         return clip && clip->HasRootMotion() ? clip->root(phase) : glm::vec3(0);
     };
-    if (!state.motion.IsBlend()) return rootOf(ClipLibrary::Find(state.motion.clip));
+    if (!state.motion.IsBlend()) return rootOf(ClipRegistry::Find(state.motion.clip));
     glm::vec3 mixed{0};
     for (const auto& part : BlendClips(state.motion, ValueOf(state.motion.blendParameter)))
         mixed += rootOf(part.clip) * part.weight;
@@ -424,7 +430,7 @@ glm::vec3 Animator::RootDelta(const AnimatorState& state, float from, float to) 
 Pose Animator::SampleState(const AnimatorState& state, float normalizedTime) const {
     const float phase = Phase(state, normalizedTime);
     if (!state.motion.IsBlend()) {
-        const AnimationClip* clip = ClipLibrary::Find(state.motion.clip);
+        const AnimationClip* clip = ClipRegistry::Find(state.motion.clip);
         return clip ? clip->sample(phase) : Pose();
     }
     const auto parts = BlendClips(state.motion, ValueOf(state.motion.blendParameter));

@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/anim/ClipLibrary.h"
+#include "platform/anim/ClipRegistry.h"
 
 namespace hopline::platform {
 namespace {
@@ -83,12 +83,14 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
     const bool flag = type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
     switch (mode) {
         case AnimatorConditionMode::If:
-        case AnimatorConditionMode::IfNot: return flag && (mode == AnimatorConditionMode::If ||
-                                                           type == AnimatorParameterType::Bool);
+        case AnimatorConditionMode::IfNot:
+            return flag && (mode == AnimatorConditionMode::If || type == AnimatorParameterType::Bool);
         case AnimatorConditionMode::Greater:
-        case AnimatorConditionMode::Less: return !flag;
+        case AnimatorConditionMode::Less:
+            return !flag;
         case AnimatorConditionMode::Equals:
-        case AnimatorConditionMode::NotEqual: return type == AnimatorParameterType::Int;
+        case AnimatorConditionMode::NotEqual:
+            return type == AnimatorParameterType::Int;
     }
     return false;
 }
@@ -128,8 +130,7 @@ private:
         const json& states = List(j, "states", where);
         for (std::size_t i = 0; i < states.size(); ++i) {
             AnimatorState state = State(states[i], fmt::format("{}.states[{}]", where, i), c);
-            if (layer.FindState(state.name))
-                Fail(where, fmt::format("state \"{}\" is declared twice", state.name));
+            if (layer.FindState(state.name)) Fail(where, fmt::format("state \"{}\" is declared twice", state.name));
             layer.states.push_back(std::move(state));
         }
         if (layer.states.empty()) Fail(where, "has no states");
@@ -208,7 +209,7 @@ private:
     }
 
     std::string Clip(const std::string& name, const std::string& where) {
-        if (!ClipLibrary::Find(name)) Fail(where, fmt::format("unknown clip \"{}\"", name));
+        if (!ClipRegistry::Find(name)) Fail(where, fmt::format("unknown clip \"{}\"", name));
         return name;
     }
 

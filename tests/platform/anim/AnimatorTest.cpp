@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim/ClipLibrary.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/ClipRegistry.h"
 #include "platform/scene/Scene.h"
 #include "support/LogCapture.h"
 
@@ -23,11 +23,11 @@ constexpr const char* TestController = R"({
   "layers": [ {
     "defaultState": "Stand",
     "states": [
-      { "name": "Stand", "clip": "idle", "length": 2 },
-      { "name": "Run", "clip": "run", "length": 0.5, "speedParameter": "Pace" },
-      { "name": "Air", "clip": "fall", "length": 1 },
-      { "name": "Hop", "clip": "jumpStart", "length": 0.5, "loop": false },
-      { "name": "Climb", "clip": "climbOver", "length": 1, "loop": false }
+      { "name": "Stand", "clip": "test.stand", "length": 2 },
+      { "name": "Run", "clip": "test.run", "length": 0.5, "speedParameter": "Pace" },
+      { "name": "Air", "clip": "test.fall", "length": 1 },
+      { "name": "Hop", "clip": "test.hop", "length": 0.5, "loop": false },
+      { "name": "Climb", "clip": "test.climb", "length": 1, "loop": false }
     ],
     "transitions": [
       { "from": "Any State", "to": "Stand", "duration": 0, "conditions": [ { "parameter": "Reset" } ] },
@@ -38,6 +38,31 @@ constexpr const char* TestController = R"({
     ]
   } ]
 })";
+
+// The test's own clips: each joint turns by its own amount as the phase runs, so a pose shows its phase, and
+// the climb carries the root up and forward.
+Pose Lean(float phase, float degrees) {
+    Pose p;
+    for (int j = 0; j < JointCount; ++j) p.rotations[j] = QuaternionFromEuler({degrees * phase, 3.0f * j * phase, 0});
+    p.hipsOffset.y = 0.1f * phase;
+    return p;
+}
+
+void RegisterTestClips() {
+    const struct {
+        const char* name;
+        float degrees;
+    } clips[] = {{"test.stand", 10}, {"test.run", 40}, {"test.fall", -20}, {"test.hop", 60}};
+    for (const auto& clip : clips)
+        ClipRegistry::Register({clip.name, [degrees = clip.degrees](float t) { return Lean(t, degrees); }, {}});
+    ClipRegistry::Register({"test.climb", [](float t) { return Lean(t, 5); },
+                            [](float t) { return glm::vec3(0, 1.5f * t, 1.5f * t * t); }});
+}
+
+// Controllers are checked against the registered clips as they are read, so the clips come first.
+struct WithTestClips : ::testing::Test {
+    static void SetUpTestSuite() { RegisterTestClips(); }
+};
 
 std::shared_ptr<const AnimatorController> Parse(const std::string& text) {
     auto parsed = AnimatorController::Parse(text, "test.json");
@@ -53,7 +78,7 @@ struct Journal : StateMachineBehaviour {
     void OnStateExit(Animator&, const AnimatorStateInfo& s, int) override { lines->push_back("exit " + s.name); }
 };
 
-struct AnimatorTest : ::testing::Test {
+struct AnimatorTest : WithTestClips {
     Scene scene;
     GameObject* model = scene.CreateGameObject("model");
     Animator* anim = model->AddComponent<Animator>(Parse(TestController));
@@ -63,6 +88,8 @@ struct AnimatorTest : ::testing::Test {
     float Time() const { return anim->GetCurrentAnimatorStateInfo(0).normalizedTime; }
     void Watch(const char* state) { anim->AddStateBehaviour<Journal>(state, &journal); }
 };
+
+using AnimatorControllerTest = WithTestClips;
 
 }  // namespace
 
@@ -141,7 +168,7 @@ TEST_F(AnimatorTest, PlayShowsExactlyTheGivenTimeThenAdvances) {
     anim->Step(0.05f);
     EXPECT_EQ(Current(), "Hop");
     EXPECT_FLOAT_EQ(Time(), 0.5f);
-    const Pose expected = ClipLibrary::Find("jumpStart")->sample(0.5f);
+    const Pose expected = ClipRegistry::Find("test.hop")->sample(0.5f);
     for (int j = 0; j < JointCount; ++j)
         EXPECT_NEAR(glm::dot(anim->pose().rotations[j], expected.rotations[j]), 1.0f, 1e-5f) << JointName(Joint(j));
     anim->Step(0.05f);
@@ -178,7 +205,7 @@ TEST_F(AnimatorTest, SpeedParameterScalesTheStateTime) {
 
 TEST_F(AnimatorTest, ScriptedClipCarriesTheModelOnlyWhenTheOwnerAppliesIt) {
     model->transform()->SetEulerAngles({0, 90, 0});  // facing +x
-    const glm::vec3 end = ClipLibrary::Find("climbOver")->root(1);
+    const glm::vec3 end = ClipRegistry::Find("test.climb")->root(1);
     const glm::vec3 expected{end.z, end.y, 0};
 
     glm::vec3 offered{0};
@@ -225,7 +252,7 @@ TEST_F(AnimatorTest, PoseIsWrittenToTheNamedJoints) {
     anim->Rebind();
     anim->Play("Run", 0, 0.25f);
     anim->Step(0.1f);
-    const Pose run = ClipLibrary::Find("run")->sample(0.25f);
+    const Pose run = ClipRegistry::Find("test.run")->sample(0.25f);
     EXPECT_NEAR(glm::dot(spine->transform()->localRotation(), bind * run[Joint::Spine]), 1.0f, 1e-5f);
     EXPECT_NEAR(hips->transform()->localPosition().y, 1 + run.hipsOffset.y, 1e-6f);
 }
@@ -244,14 +271,15 @@ TEST_F(AnimatorTest, UnknownNamesWarnOnceAndChangeNothing) {
     EXPECT_EQ(Current(), "Stand");
 }
 
-TEST(AnimatorControllerTest, MalformedControllersNameTheFaultAndThePlace) {
+TEST_F(AnimatorControllerTest, MalformedControllersNameTheFaultAndThePlace) {
     struct Case {
         std::string from, to, expected;
     };
     const std::vector<Case> cases = {
         {R"("to": "Air", "duration": 0.1, "conditions": [ { "parameter": "Fly" } ])",
-         R"("to": "Nowhere", "duration": 0.1, "conditions": [ { "parameter": "Fly" } ])", "state \"Nowhere\" does not exist"},
-        {R"("clip": "fall")", R"("clip": "moonwalk")", "unknown clip \"moonwalk\""},
+         R"("to": "Nowhere", "duration": 0.1, "conditions": [ { "parameter": "Fly" } ])",
+         "state \"Nowhere\" does not exist"},
+        {R"("clip": "test.fall")", R"("clip": "moonwalk")", "unknown clip \"moonwalk\""},
         {R"({ "parameter": "Go" })", R"({ "parameter": "Ghost" })", "parameter \"Ghost\" does not exist"},
         {R"({ "parameter": "Go" })", R"({ "parameter": "Pace" })", "mode does not suit parameter \"Pace\""},
         {R"("length": 1 })", R"("length": 0 })", "length must be above 0"},

@@ -1,20 +1,18 @@
-#include "platform/render/Renderer.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 
-#include "platform/render/Display.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Display.h"
+#include "platform/render/GradientBackground.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/TestScenes.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
-#include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
 namespace hopline::platform {
@@ -27,24 +25,40 @@ int DistinctColours(const RgbaImage& image) {
     return static_cast<int>(seen.size());
 }
 
+// A small lit scene of the engine's own pieces: boxes on a ground under the sun, over a gradient sky.
+void BuildBoxScene(Scene& scene) {
+    GameObject* eye = scene.CreateGameObject("Camera");
+    eye->transform()->SetPosition({0, 4, -10});
+    eye->transform()->LookAt({0, 1, 0});
+    auto* camera = eye->AddComponent<Camera>();
+    GradientBackground::Attach(*camera,
+                               GradientBackground::CreateMaterial(Color32(64, 128, 230), Color32(64, 128, 230),
+                                                                  Color32(190, 228, 252), Color32(190, 228, 252)));
+    GameObject* sun = scene.CreateGameObject("Sun");
+    sun->transform()->SetEulerAngles({42, -40, 0});
+    sun->AddComponent<Light>()->shadows = true;
+    scene.CreateGameObject("Ground")->AddComponent<MeshRenderer>(
+        Mesh::Box({12, 0.2f, 6}), Material::Create(ShaderKind::Lit, Color32(120, 214, 110)));
+    const Color colours[] = {Color32(240, 70, 70), Color32(255, 205, 60), Color32(60, 200, 140)};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* block = scene.CreateGameObject("Block");
+        block->transform()->SetPosition({-3.0f + 3.0f * i, 1, 0});
+        block->transform()->SetEulerAngles({0, 30.0f * i, 0});
+        block->AddComponent<MeshRenderer>(Mesh::Box({1.5f, 1.5f, 1.5f}), Material::Create(ShaderKind::Lit, colours[i]));
+    }
+}
+
 TEST(Renderer, HeadlessRunsTheSceneAndDrawsNothing) {
     auto created = Display::Create({.kind = DisplayKind::Headless, .width = 320, .height = 200});
     ASSERT_TRUE(created.display);
     EXPECT_FALSE(created.display->hasGL());
     Scene scene;
     auto& renderer = scene.AddSystem<Renderer>(scene, *created.display);
-    ASSERT_TRUE(BuildTestScene(scene, "figures"));
+    BuildBoxScene(scene);
     scene.RunFrames(3);
     EXPECT_EQ(renderer.framesDrawn(), 0);
     EXPECT_TRUE(renderer.ReadFrame().pixels.empty());
     EXPECT_FALSE(WritePng(renderer.ReadFrame(), "unused.png").empty());
-}
-
-TEST(Renderer, UnknownTestSceneIsAWarning) {
-    Scene scene;
-    test::LogCapture log;
-    EXPECT_FALSE(BuildTestScene(scene, "nowhere"));
-    EXPECT_EQ(log.Count({"nowhere"}), 1);
 }
 
 class OffscreenRenderer : public testing::Test {
@@ -61,13 +75,14 @@ protected:
     Renderer* renderer = nullptr;
 };
 
-TEST_F(OffscreenRenderer, FiguresFrameIsFullOfColourAndOpaque) {
-    ASSERT_TRUE(BuildTestScene(scene, "figures"));
+TEST_F(OffscreenRenderer, AFrameIsFullOfColourAndOpaque) {
+    BuildBoxScene(scene);
     scene.RunFrames(2);
     const RgbaImage frame = renderer->ReadFrame();
     ASSERT_EQ(frame.width, 135);
     ASSERT_EQ(frame.height, 240);
-    EXPECT_GT(DistinctColours(frame), 200);
+    // Shading and the sky's gradient give far more colours than a frame cleared to one.
+    EXPECT_GT(DistinctColours(frame), 100);
     for (std::size_t i = 3; i < frame.pixels.size(); i += 4) ASSERT_EQ(frame.pixels[i], 255);
 
     test::TempDirectory dir;
@@ -97,7 +112,8 @@ TEST_F(OffscreenRenderer, ShadowsDarkenTheGroundOnlyWhileSwitchedOn) {
         const RgbaImage frame = renderer->ReadFrame();
         const glm::vec3 at = Camera::main()->WorldToScreenPoint({0, 0.1f, -0.5f}, {frame.width, frame.height});
         const std::size_t i = (static_cast<std::size_t>(frame.height - 1 - static_cast<int>(at.y)) * frame.width +
-                               static_cast<int>(at.x)) * 4;
+                               static_cast<int>(at.x)) *
+                              4;
         return frame.pixels[i] + frame.pixels[i + 1] + frame.pixels[i + 2];
     };
     const int shaded = groundBrightness();

@@ -1,11 +1,13 @@
 #pragma once
 
-namespace hopline::platform {
+namespace hopline {
 
+namespace platform {
 class Scene;
+}
 
 // The look-at scene of the character models: each standard figure in its own pose (idle, run, jump, dance)
 // on a two-tier box course, under the sun with shadows, over the gradient sky, a name over each head.
-void BuildFiguresScene(Scene& scene);
+void BuildFiguresScene(platform::Scene& scene);
 
-}  // namespace hopline::platform
+}  // namespace hopline

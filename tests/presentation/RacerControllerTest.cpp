@@ -46,12 +46,12 @@ struct RacerControllerTest : ::testing::Test {
 TEST_F(RacerControllerTest, OffersEveryParameterAndStateTheGameUses) {
     using T = AnimatorParameterType;
     const std::vector<std::pair<std::string, T>> parameters = {
-        {"OnGround", T::Bool}, {"OnWall", T::Bool}, {"isJumped", T::Bool}, {"isSliding", T::Bool},
-        {"isFlipPlatform", T::Bool}, {"OnZipline", T::Bool}, {"OnPole", T::Bool}, {"OnLadder", T::Bool},
-        {"OnRope", T::Bool}, {"OnSwing", T::Bool}, {"OnAirBoots", T::Bool}, {"PoleType", T::Int},
-        {"SpeedMultiplier", T::Float}, {"YVelocity", T::Float}, {"JumpType", T::Float}, {"DanceType", T::Float},
-        {"CryType", T::Float}, {"Start", T::Trigger}, {"Finish", T::Trigger}, {"Dance", T::Trigger},
-        {"Cry", T::Trigger}, {"Motion", T::Trigger}};
+        {"OnGround", T::Bool},         {"OnWall", T::Bool},     {"isJumped", T::Bool},   {"isSliding", T::Bool},
+        {"isFlipPlatform", T::Bool},   {"OnZipline", T::Bool},  {"OnPole", T::Bool},     {"OnLadder", T::Bool},
+        {"OnRope", T::Bool},           {"OnSwing", T::Bool},    {"OnAirBoots", T::Bool}, {"PoleType", T::Int},
+        {"SpeedMultiplier", T::Float}, {"YVelocity", T::Float}, {"JumpType", T::Float},  {"DanceType", T::Float},
+        {"CryType", T::Float},         {"Start", T::Trigger},   {"Finish", T::Trigger},  {"Dance", T::Trigger},
+        {"Cry", T::Trigger},           {"Motion", T::Trigger}};
     const auto controller = RacerController();
     for (const auto& [name, type] : parameters) {
         const AnimatorParameter* p = controller->FindParameter(name);
@@ -94,8 +94,8 @@ TEST_F(RacerControllerTest, ARaceFromTheStartLineToTheDance) {
     EXPECT_EQ(Current(), "Run");
 
     const std::vector<std::pair<const char*, const char*>> gadgets = {
-        {"OnZipline", "Zipline"}, {"OnPole", "Pole"}, {"OnLadder", "Ladder"},
-        {"OnRope", "Rope"}, {"OnSwing", "Swing Loop"}, {"OnAirBoots", "Air Boots"}};
+        {"OnZipline", "Zipline"}, {"OnPole", "Pole"},        {"OnLadder", "Ladder"},
+        {"OnRope", "Rope"},       {"OnSwing", "Swing Loop"}, {"OnAirBoots", "Air Boots"}};
     for (const auto& [flag, state] : gadgets) {
         anim->SetBool("OnGround", false);
         anim->SetBool(flag, true);

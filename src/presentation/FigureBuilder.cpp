@@ -1,17 +1,31 @@
-#include "platform/render/FigureBuilder.h"
+#include "presentation/FigureBuilder.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/Pose.h"
-#include "platform/render/FigureDesign.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "presentation/FigureDesign.h"
 
-namespace hopline::platform {
+namespace hopline {
 namespace {
+
+using platform::Animator;
+using platform::AnimatorController;
+using platform::Color32;
+using platform::GameObject;
+using platform::Joint;
+using platform::JointName;
+using platform::Material;
+using platform::Mesh;
+using platform::MeshRenderer;
+using platform::Scene;
+using platform::ShaderKind;
+using platform::SkinnedMeshRenderer;
+using platform::Transform;
 
 // The looks of one figure apart from its t-shirt.
 struct FigureLooks {
@@ -75,7 +89,8 @@ void AddHair(PartMaker& make, Transform* head, const FigureDesign& d, const Figu
     const Shapes& s = Shapes::Get();
     const float r = 0.148f;
     switch (d.hairStyle) {
-        case HairStyle::None: return;
+        case HairStyle::None:
+            return;
         case HairStyle::Short:
         case HairStyle::Spiky:
         case HairStyle::Long:
@@ -88,8 +103,9 @@ void AddHair(PartMaker& make, Transform* head, const FigureDesign& d, const Figu
             return;
         case HairStyle::Helmet:
             make.Add(head, "Helmet", s.sphere, looks.hair, {0, 0.15f, 0}, glm::vec3(0.19f));
-            make.Add(head, "Visor", s.sphere, Material::Create(ShaderKind::Lit, Color32(40, 70, 120), d.name + ".Visor"),
-                     {0, 0.15f, 0.1f}, {0.15f, 0.11f, 0.1f});
+            make.Add(head, "Visor", s.sphere,
+                     Material::Create(ShaderKind::Lit, Color32(40, 70, 120), d.name + ".Visor"), {0, 0.15f, 0.1f},
+                     {0.15f, 0.11f, 0.1f});
             return;
     }
     if (d.hairStyle == HairStyle::Spiky) {
@@ -122,7 +138,8 @@ void AddHead(PartMaker& make, Transform* head, const FigureDesign& d, const Figu
 void AddArm(Scene& scene, PartMaker& make, Transform* spine, float side, float girth, const FigureLooks& looks) {
     const Shapes& s = Shapes::Get();
     const bool left = side < 0;
-    Transform* upper = AddJoint(scene, spine, left ? Joint::UpperArmL : Joint::UpperArmR, {side * 0.25f * girth, 0.47f, 0});
+    Transform* upper =
+        AddJoint(scene, spine, left ? Joint::UpperArmL : Joint::UpperArmR, {side * 0.25f * girth, 0.47f, 0});
     make.AddBody(upper, "Sleeve", s.capsule, {0, -0.05f, 0}, CapsuleScale(0.078f * girth, 0.2f));
     make.Add(upper, "UpperArm", s.capsule, looks.skin, {0, -0.14f, 0}, CapsuleScale(0.058f * girth, 0.32f));
     Transform* lower = AddJoint(scene, upper, left ? Joint::LowerArmL : Joint::LowerArmR, {0, -0.29f, 0});
@@ -133,7 +150,8 @@ void AddArm(Scene& scene, PartMaker& make, Transform* spine, float side, float g
 void AddLeg(Scene& scene, PartMaker& make, Transform* hips, float side, float girth, const FigureLooks& looks) {
     const Shapes& s = Shapes::Get();
     const bool left = side < 0;
-    Transform* upper = AddJoint(scene, hips, left ? Joint::UpperLegL : Joint::UpperLegR, {side * 0.11f * girth, -0.02f, 0});
+    Transform* upper =
+        AddJoint(scene, hips, left ? Joint::UpperLegL : Joint::UpperLegR, {side * 0.11f * girth, -0.02f, 0});
     make.Add(upper, "Thigh", s.capsule, looks.trousers, {0, -0.2f, 0}, CapsuleScale(0.085f * girth, 0.5f));
     Transform* lower = AddJoint(scene, upper, left ? Joint::LowerLegL : Joint::LowerLegR, {0, -0.41f, 0});
     make.Add(lower, "Shin", s.capsule, looks.trousers, {0, -0.17f, 0}, CapsuleScale(0.07f * girth, 0.4f));
@@ -172,4 +190,4 @@ GameObject* FigureBuilder::Build(Scene& scene, Transform* parent, const FigureDe
     return model;
 }
 
-}  // namespace hopline::platform
+}  // namespace hopline

@@ -1,4 +1,4 @@
-#include "platform/render/FiguresScene.h"
+#include "app/FiguresScene.h"
 
 #include <array>
 #include <cmath>
@@ -6,8 +6,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/render/Camera.h"
-#include "platform/render/FigureBuilder.h"
-#include "platform/render/FigureDesign.h"
 #include "platform/render/FontMaterial.h"
 #include "platform/render/GradientBackground.h"
 #include "platform/render/Light.h"
@@ -18,9 +16,32 @@
 #include "platform/render/Texture.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
+#include "presentation/FigureBuilder.h"
+#include "presentation/FigureDesign.h"
 
-namespace hopline::platform {
+namespace hopline {
 namespace {
+
+using platform::Animator;
+using platform::AnimatorController;
+using platform::AnimatorLayer;
+using platform::AnimatorState;
+using platform::Camera;
+using platform::Color;
+using platform::Color32;
+using platform::FontLook;
+using platform::FontMaterial;
+using platform::GameObject;
+using platform::GradientBackground;
+using platform::Light;
+using platform::Material;
+using platform::Mesh;
+using platform::MeshRenderer;
+using platform::ParticleSystem;
+using platform::Scene;
+using platform::ShaderKind;
+using platform::Texture;
+using platform::WorldText;
 
 // One looping state per pose the scene shows.
 std::shared_ptr<const AnimatorController> PoseController() {
@@ -56,11 +77,11 @@ void AddBox(Scene& scene, const char* name, glm::vec3 centre, glm::vec3 size, co
 void BuildCourse(Scene& scene) {
     auto ground = Material::Create(ShaderKind::Lit, Color32(62, 118, 196), "Ground");
     auto groundTop = Material::Create(ShaderKind::Lit, Color32(120, 214, 110), "GroundTop");
-    auto platform = Material::Create(ShaderKind::Lit, Color32(240, 140, 60), "Platform");
-    auto platformTop = Material::Create(ShaderKind::Lit, Color32(255, 226, 120), "PlatformTop");
+    auto ledge = Material::Create(ShaderKind::Lit, Color32(240, 140, 60), "Platform");
+    auto ledgeTop = Material::Create(ShaderKind::Lit, Color32(255, 226, 120), "PlatformTop");
     AddBox(scene, "Ground", {0, -2.5f, 0}, {16, 5, 3.2f}, ground, groundTop);
-    AddBox(scene, "HighPlatform", {2.7f, 2.35f, 0}, {3.4f, 0.6f, 2.4f}, platform, platformTop);
-    AddBox(scene, "LowPlatform", {-3.1f, 1.6f, 0}, {2.4f, 0.6f, 2.4f}, platform, platformTop);
+    AddBox(scene, "HighPlatform", {2.7f, 2.35f, 0}, {3.4f, 0.6f, 2.4f}, ledge, ledgeTop);
+    AddBox(scene, "LowPlatform", {-3.1f, 1.6f, 0}, {2.4f, 0.6f, 2.4f}, ledge, ledgeTop);
 
     auto post = Material::Create(ShaderKind::Lit, Color32(250, 250, 250), "Post");
     post->mainTexture = Texture::Stripes(Color32(250, 250, 250), Color32(230, 60, 70), 4, "PostStripes");
@@ -138,8 +159,9 @@ void BuildFiguresScene(Scene& scene) {
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->fieldOfView = 40;
     camera->farClipPlane = 200;
-    GameObject* sky = GradientBackground::Attach(*camera, GradientBackground::CreateMaterial(Color32(64, 128, 230), Color32(64, 128, 230),
-                                                                           Color32(190, 228, 252), Color32(190, 228, 252)));
+    GameObject* sky = GradientBackground::Attach(
+        *camera, GradientBackground::CreateMaterial(Color32(64, 128, 230), Color32(64, 128, 230),
+                                                    Color32(190, 228, 252), Color32(190, 228, 252)));
     auto* skyMaterial = sky->GetComponent<MeshRenderer>()->material.get();
     skyMaterial->SetFloat("_GradientBottom", 0.3f);
     skyMaterial->SetFloat("_GradientTop", 0.95f);
@@ -163,4 +185,4 @@ void BuildFiguresScene(Scene& scene) {
     AddConfetti(scene, {2.3f, 2.8f, 0.6f});
 }
 
-}  // namespace hopline::platform
+}  // namespace hopline

@@ -1,13 +1,21 @@
-#include "platform/anim/ClipLibrary.h"
+#include "presentation/RacerClips.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
-#include <map>
+#include <string>
 
+#include "platform/anim/ClipRegistry.h"
+#include "platform/anim/Pose.h"
 #include "platform/scene/Transform.h"
 
-namespace hopline::platform {
+namespace hopline {
 namespace {
+
+using platform::AnimationClip;
+using platform::Joint;
+using platform::Pose;
+using platform::QuaternionFromEuler;
 
 // Joint angles are Euler degrees on the bind pose, which stands upright with the arms hanging down. For a
 // hanging limb a negative x swings it forward; a positive x on a lower leg bends the knee, a negative x on a
@@ -211,8 +219,7 @@ Pose Dance(float phase, int kind) {
         case 4:  // side-to-side shuffle
             p[Joint::Hips] = E(0, s * 25);
             Arms(p, {-40, 0, -40 + c * 20}, {-40, 0, 40 + c * 20}, 90, 90);
-            Legs(p, 20 * std::max(0.0f, s), 20 * std::max(0.0f, -s), 40 * std::max(0.0f, s),
-                 40 * std::max(0.0f, -s));
+            Legs(p, 20 * std::max(0.0f, s), 20 * std::max(0.0f, -s), 40 * std::max(0.0f, s), 40 * std::max(0.0f, -s));
             break;
         default:  // jumping jacks
             Arms(p, {0, 0, -30 - 140 * std::abs(s)}, {0, 0, 30 + 140 * std::abs(s)}, 0, 0);
@@ -256,49 +263,35 @@ Pose ClimbOver(float phase) {
     return Pose::Blend(pull, stand, Smooth(0.55f, 1, phase));
 }
 
-glm::vec3 ClimbOverRoot(float phase) {
-    return {0, 1.5f * Smooth(0.05f, 0.6f, phase), 1.5f * Smooth(0.35f, 1, phase)};
-}
-
-using ClipMap = std::map<std::string, AnimationClip, std::less<>>;
-
-const ClipMap& Clips() {
-    static const ClipMap clips = [] {
-        ClipMap all;
-        auto add = [&all](const std::string& name, std::function<Pose(float)> sample,
-                          std::function<glm::vec3(float)> root = {}) {
-            all.emplace(name, AnimationClip{name, std::move(sample), std::move(root)});
-        };
-        add("idle", Idle);
-        add("run", Run);
-        add("runBalance", RunBalance);
-        add("jumpStart", JumpStart);
-        add("jumpFlip", JumpFlip);
-        add("rise", Rise);
-        add("fall", Fall);
-        add("wallSlide", WallSlide);
-        add("slideStart", SlideStart);
-        add("slide", Slide);
-        add("swing", Swing);
-        add("poleFire", PoleFire);
-        add("poleDance", PoleDance);
-        add("ladder", Ladder);
-        add("rope", Rope);
-        add("zipline", Zipline);
-        add("airBoots", AirBoots);
-        for (int i = 0; i < 6; ++i) add("dance" + std::to_string(i), [i](float t) { return Dance(t, i); });
-        for (int i = 0; i < 2; ++i) add("cry" + std::to_string(i), [i](float t) { return Cry(t, i); });
-        add("climbOver", ClimbOver, ClimbOverRoot);
-        return all;
-    }();
-    return clips;
-}
+glm::vec3 ClimbOverRoot(float phase) { return {0, 1.5f * Smooth(0.05f, 0.6f, phase), 1.5f * Smooth(0.35f, 1, phase)}; }
 
 }  // namespace
 
-const AnimationClip* ClipLibrary::Find(std::string_view name) {
-    auto it = Clips().find(name);
-    return it == Clips().end() ? nullptr : &it->second;
+void RacerClips::Register() {
+    auto add = [](const std::string& name, std::function<Pose(float)> sample,
+                  std::function<glm::vec3(float)> root = {}) {
+        platform::ClipRegistry::Register(AnimationClip{name, std::move(sample), std::move(root)});
+    };
+    add("idle", Idle);
+    add("run", Run);
+    add("runBalance", RunBalance);
+    add("jumpStart", JumpStart);
+    add("jumpFlip", JumpFlip);
+    add("rise", Rise);
+    add("fall", Fall);
+    add("wallSlide", WallSlide);
+    add("slideStart", SlideStart);
+    add("slide", Slide);
+    add("swing", Swing);
+    add("poleFire", PoleFire);
+    add("poleDance", PoleDance);
+    add("ladder", Ladder);
+    add("rope", Rope);
+    add("zipline", Zipline);
+    add("airBoots", AirBoots);
+    for (int i = 0; i < 6; ++i) add("dance" + std::to_string(i), [i](float t) { return Dance(t, i); });
+    for (int i = 0; i < 2; ++i) add("cry" + std::to_string(i), [i](float t) { return Cry(t, i); });
+    add("climbOver", ClimbOver, ClimbOverRoot);
 }
 
-}  // namespace hopline::platform
+}  // namespace hopline

@@ -1,20 +1,21 @@
-#include "platform/render/FigureBuilder.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/Pose.h"
-#include "platform/render/FigureDesign.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/Scene.h"
+#include "presentation/FigureBuilder.h"
+#include "presentation/FigureDesign.h"
 
-namespace hopline::platform {
+namespace hopline {
 namespace {
+
+using namespace platform;
 
 Transform* FindJoint(Transform* t, std::string_view name) {
     if (t->gameObject()->name() == name) return t;
@@ -56,7 +57,8 @@ TEST_F(FigureBuilderTest, EveryDesignHasEachJointAndStandsOnItsFeet) {
         SCOPED_TRACE(design.name);
         GameObject* model = Build(design);
         for (int j = 0; j < JointCount; ++j)
-            EXPECT_NE(FindJoint(model->transform(), JointName(static_cast<Joint>(j))), nullptr) << JointName(static_cast<Joint>(j));
+            EXPECT_NE(FindJoint(model->transform(), JointName(static_cast<Joint>(j))), nullptr)
+                << JointName(static_cast<Joint>(j));
         const auto [low, high] = HeightRange(model);
         EXPECT_NEAR(low, 0, 0.02f);
         EXPECT_NEAR(high, 1.8f * design.height, 0.15f);
@@ -88,4 +90,4 @@ TEST_F(FigureBuilderTest, APoseTurnsTheLimbsAboutTheirJoints) {
 }
 
 }  // namespace
-}  // namespace hopline::platform
+}  // namespace hopline

@@ -1,13 +1,15 @@
 #pragma once
 #include <memory>
 
-namespace hopline::platform {
+namespace hopline {
 
+namespace platform {
 class AnimatorController;
 class GameObject;
 class Material;
 class Scene;
 class Transform;
+}  // namespace platform
 struct FigureDesign;
 
 // Builds a procedural humanoid from primitives under `parent`: the model object carries an Animator with
@@ -15,8 +17,9 @@ struct FigureDesign;
 // The model stands with its feet at its origin and faces +z; a yaw of 90 turns it to +x.
 class FigureBuilder {
 public:
-    static GameObject* Build(Scene& scene, Transform* parent, const FigureDesign& design,
-                             std::shared_ptr<Material> body, std::shared_ptr<const AnimatorController> controller);
+    static platform::GameObject* Build(platform::Scene& scene, platform::Transform* parent, const FigureDesign& design,
+                                       std::shared_ptr<platform::Material> body,
+                                       std::shared_ptr<const platform::AnimatorController> controller);
 };
 
-}  // namespace hopline::platform
+}  // namespace hopline

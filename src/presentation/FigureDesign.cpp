@@ -1,7 +1,10 @@
-#include "platform/render/FigureDesign.h"
+#include "presentation/FigureDesign.h"
 
-namespace hopline::platform {
+namespace hopline {
 namespace {
+
+using platform::Color;
+using platform::Color32;
 
 FigureDesign Design(std::string name, float height, float girth, float headSize, Color skin, Color hair,
                     HairStyle style, Color trousers, Color shoes, bool boxyHead = false) {
@@ -45,4 +48,4 @@ const std::vector<FigureDesign>& FigureDesign::Special() {
     return designs;
 }
 
-}  // namespace hopline::platform
+}  // namespace hopline
