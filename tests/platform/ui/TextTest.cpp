@@ -7,11 +7,11 @@
 #include "platform/render/RichText.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/Texture.h"
+#include "platform/render/UiDrawList.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
-#include "platform/render/UiDrawList.h"
-#include "support/TempDirectory.h"
 #include "platform/ui/UiFixture.h"
+#include "support/TempDirectory.h"
 
 namespace hopline {
 namespace {
@@ -92,9 +92,12 @@ TEST_F(TextTest, EachLookDrawsItsLayersBehindTheFace) {
         FontLook look;
         std::size_t layers;
     };
-    const Case cases[] = {{FontLook::Default, 1},           {FontLook::BlackOutline, 2},
-                          {FontLook::TransparentOutline, 2}, {FontLook::Title, 2},
-                          {FontLook::TitleUnderlay, 2},     {FontLook::TitleUnderlayBlack, 2},
+    const Case cases[] = {{FontLook::Default, 1},
+                          {FontLook::BlackOutline, 2},
+                          {FontLook::TransparentOutline, 2},
+                          {FontLook::Title, 2},
+                          {FontLook::TitleUnderlay, 2},
+                          {FontLook::TitleUnderlayBlack, 2},
                           {FontLook::TitleUnderlayBlue, 2}};
     for (const Case& c : cases) {
         auto material = FontMaterial::Create(c.look);

@@ -2,11 +2,11 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
+#include "platform/render/UiDrawList.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
-#include "platform/render/UiDrawList.h"
 #include "platform/ui/UiFixture.h"
 
 namespace hopline {
@@ -18,7 +18,8 @@ using platform::UiQuad;
 
 class UiDrawingTest : public test::UiFixture {
 protected:
-    Image* MakeImage(const std::string& name, glm::vec2 min, glm::vec2 size, platform::RectTransform* parent = nullptr) {
+    Image* MakeImage(const std::string& name, glm::vec2 min, glm::vec2 size,
+                     platform::RectTransform* parent = nullptr) {
         auto* rect = Element(name, parent, {0, 0}, {0, 0}, {0, 0}, min, size);
         return rect->gameObject()->AddComponent<Image>();
     }
@@ -46,8 +47,8 @@ TEST_F(UiDrawingTest, CanvasesDrawInSortingOrderAndHiddenOrMaskedPartsAsTheyShou
     Image* back = MakeImage("back", {0, 0}, {100, 100});
     platform::Canvas* overlay = platform::Canvas::Create(scene, "Overlay");
     overlay->sortingOrder = 5;
-    auto* top = Element("top", overlay->GetComponent<platform::RectTransform>(), {0, 0}, {0, 0}, {0, 0}, {0, 0},
-                        {100, 100});
+    auto* top =
+        Element("top", overlay->GetComponent<platform::RectTransform>(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100});
     top->gameObject()->AddComponent<Image>()->color = platform::Color(1, 0, 0, 1);
     canvas->sortingOrder = 1;
 
