@@ -6,7 +6,8 @@
 namespace hopline {
 
 void DirectionArrowManager::Start() {
-    _colour = platform::Random::Range(0, 2);
+    // The colour is only shown.
+    _colour = platform::Random::Looks().Range(0, 2);
     if (!sprites) return;
     const ArrowSet& set = _colour == 0 ? sprites->greenArrows() : _colour == 1 ? sprites->blueArrows() : sprites->redArrows();
     for (DirectionArrow* arrow : arrows) {

@@ -39,6 +39,7 @@ int RunHeadlessRaces(const Options& options) {
     request.racers = options.racers;
     request.aiLevel = options.aiLevel;
     request.playerBot = options.playerBot;
+    request.particles = options.particles;
     if (options.tapsFile) {
         platform::Result<std::vector<std::int64_t>> taps = TapScript::Load(*options.tapsFile);
         if (!taps) {
@@ -47,10 +48,7 @@ int RunHeadlessRaces(const Options& options) {
         }
         request.taps = *taps;
     }
-    // A race set up by hand keeps the player's stored progress out of it, and out of its result.
-    if (request.IsCustom())
-        platform::PlayerPrefs::OpenInMemory();
-    else
+    if (!request.IsCustom())
         platform::PlayerPrefs::OpenInDataDirectory(
             options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
     // Without a seed the clock picks one; each race of the run takes the next, so any race can be run again alone.
@@ -59,6 +57,9 @@ int RunHeadlessRaces(const Options& options) {
                      : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (int race = 0; race < options.races; ++race) {
         request.seed = firstSeed + static_cast<std::uint64_t>(race);
+        // A race set up by hand keeps the player's stored progress out of it and out of its result, and starts
+        // from fresh values each time, so the AI level one race leaves behind does not change the next.
+        if (request.IsCustom()) platform::PlayerPrefs::OpenInMemory();
         platform::Result<RaceResult> result =
             RaceRunner::Run(request, [&options](platform::Scene& scene) { BuildGameWorld(scene, options, false); });
         if (!result) {

@@ -34,6 +34,7 @@ struct Options {
     std::optional<std::string> tapsFile;
     int races = 1;
     bool json = false;
+    bool particles = true;
 };
 
 // Parses argv; on --help, --version or a bad argument it prints and gives the exit code to leave with.

@@ -1,7 +1,8 @@
 #include "app/RaceReport.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace hopline {
@@ -24,8 +25,8 @@ std::string Outcome(const RacerResult& r) {
 }  // namespace
 
 std::string RaceReport::Text(const RaceResult& race, int number) {
-    std::string text = fmt::format("race {}: mode {}, map {}, seed {}, lap count {}\n", number,
-                                   GameModeName(race.mode), race.map, race.seed, race.lapCount);
+    std::string text = fmt::format("race {}: mode {}, map {}, seed {}, lap count {}\n", number, GameModeName(race.mode),
+                                   race.map, race.seed, race.lapCount);
     for (std::size_t i = 0; i < race.racers.size(); ++i) {
         const RacerResult& r = race.racers[i];
         const std::string who = r.isPlayer ? "player" : fmt::format("computer, hardness {}", r.hardness.value_or(0));
@@ -33,6 +34,7 @@ std::string RaceReport::Text(const RaceResult& race, int number) {
     }
     text += fmt::format("  simulated {:.3f} s, {} frames, wall {:.3f} s{}\n", race.simulatedSeconds, race.frames,
                         race.wallSeconds, race.timedOut ? " (time limit reached)" : "");
+    text += fmt::format("  trace {} over {} steps\n", TraceHash(race), race.traceSteps);
     return text;
 }
 
@@ -59,7 +61,12 @@ std::string RaceReport::Json(const RaceResult& race) {
     object["simulatedSeconds"] = Millis(race.simulatedSeconds);
     object["frames"] = race.frames;
     object["wallSeconds"] = Millis(race.wallSeconds);
+    // A string, since JSON readers keep only 53 bits of a number.
+    object["traceHash"] = TraceHash(race);
+    object["traceSteps"] = race.traceSteps;
     return object.dump();
 }
+
+std::string RaceReport::TraceHash(const RaceResult& race) { return fmt::format("{:016x}", race.traceHash); }
 
 }  // namespace hopline

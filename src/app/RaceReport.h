@@ -11,8 +11,9 @@ public:
     // `number` counts the races of the run from 1.
     static std::string Text(const RaceResult& race, int number);
     // Keys: mode, map, seed, lapCount, racers (name, isPlayer, rank, laps, finished, finishTime, eliminatedOnLap,
-    // hardness), simulatedSeconds, frames, wallSeconds.
+    // hardness), simulatedSeconds, frames, wallSeconds, traceHash (16 hexadecimal digits), traceSteps.
     static std::string Json(const RaceResult& race);
+    static std::string TraceHash(const RaceResult& race);
 };
 
 }  // namespace hopline

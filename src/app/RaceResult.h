@@ -35,9 +35,10 @@ struct RaceResult {
     double wallSeconds = 0;
     // True when a racer was still out when the time limit ran out.
     bool timedOut = false;
-    // A hash of every racer's position and state after each second from the go signal: equal traces mean
-    // equal races.
-    std::vector<std::uint64_t> trace;
+    // A hash of every racer's position, state, laps and rank after each fixed step from the go signal, and how
+    // many steps it covers: equal hashes mean equal races.
+    std::uint64_t traceHash = 0;
+    std::int64_t traceSteps = 0;
 };
 
 }  // namespace hopline

@@ -1,7 +1,6 @@
 #include "app/RaceRunner.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -10,10 +9,12 @@
 #include "ai/AIPlayerNew.h"
 #include "ai/PlayerBot.h"
 #include "app/ChosenRace.h"
+#include "app/RaceTrace.h"
 #include "core/GameManager.h"
 #include "core/RaceManagerServices.h"
 #include "movement/Controller.h"
 #include "platform/input/Input.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -30,14 +31,14 @@ std::int64_t FramesFor(float seconds) {
     return static_cast<std::int64_t>(std::ceil(seconds / RaceRunner::FrameSeconds));
 }
 
-std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
-    // FNV-1a over the value's eight bytes.
-    for (int i = 0; i < 8; ++i) {
-        hash ^= (value >> (8 * i)) & 0xFF;
-        hash *= 0x100000001B3ull;
-    }
-    return hash;
-}
+// The switch is global, so every effect of the race is off, and it is on again for whatever runs next.
+class ParticlesSwitch {
+public:
+    explicit ParticlesSwitch(bool on) { platform::ParticleSystem::SetParticlesOn(on); }
+    ~ParticlesSwitch() { platform::ParticleSystem::SetParticlesOn(true); }
+    ParticlesSwitch(const ParticlesSwitch&) = delete;
+    ParticlesSwitch& operator=(const ParticlesSwitch&) = delete;
+};
 
 }  // namespace
 
@@ -45,9 +46,12 @@ platform::Result<RaceResult> RaceRunner::Run(const RaceRequest& request, const S
     const auto wallStart = std::chrono::steady_clock::now();
     platform::Random::InitState(request.seed);
     platform::Input::Reset();
+    const ParticlesSwitch particles(request.particles);
     platform::Scene scene;
     assemble(scene);
-    RaceRunner runner(request, scene);
+    // Added after the scene's own systems, so it hashes each fixed step after the physics step and its contacts.
+    RaceTrace& trace = scene.AddSystem<RaceTrace>();
+    RaceRunner runner(request, scene, trace);
     std::optional<std::string> error = runner.Load();
     if (!error) error = runner.StartRace();
     if (!error) error = runner.WaitForGo();
@@ -71,9 +75,6 @@ void RaceRunner::Frame() {
     }
     _scene.RunFrame(FrameSeconds);
     ++_frames;
-    if (!_goFrame) return;
-    const float sinceGo = static_cast<float>((_frames - *_goFrame) * static_cast<double>(FrameSeconds));
-    if (sinceGo >= static_cast<float>(_trace.size() + 1)) _trace.push_back(TraceHash());
 }
 
 // The scene's own loading panel may finish loading; without one the runner waits the panel's time and does it.
@@ -128,8 +129,12 @@ std::optional<std::string> RaceRunner::WaitForGo() {
     for (std::int64_t i = 0; i < FramesFor(kStartLimitSeconds) && !_goFrame; ++i) Frame();
     if (!_goFrame) return "the race did not start";
     _laps.clear();
-    for (int i = 0; i < _game->activePlayerCount && i < static_cast<int>(_game->players.size()); ++i)
+    std::vector<Controller*> racing;
+    for (int i = 0; i < _game->activePlayerCount && i < static_cast<int>(_game->players.size()); ++i) {
         _laps[_game->players[i]] = 0;
+        racing.push_back(_game->players[i]);
+    }
+    _trace.Follow(std::move(racing));
     return std::nullopt;
 }
 
@@ -199,7 +204,8 @@ RaceResult RaceRunner::Collect() const {
     result.frames = _frames;
     result.simulatedSeconds = static_cast<double>(_frames) * FrameSeconds;
     result.timedOut = _timedOut;
-    result.trace = _trace;
+    result.traceHash = _trace.Hash();
+    result.traceSteps = _trace.Steps();
     const std::vector<Controller*> standing = Standing();
     for (int i = 0; i < _game->activePlayerCount && i < static_cast<int>(_game->players.size()); ++i) {
         Controller* racer = _game->players[i];
@@ -219,18 +225,6 @@ RaceResult RaceRunner::Collect() const {
         result.racers.push_back(std::move(r));
     }
     return result;
-}
-
-std::uint64_t RaceRunner::TraceHash() const {
-    std::uint64_t hash = 0xCBF29CE484222325ull;
-    for (Controller* racer : _game->players) {
-        const glm::vec3 p = racer->transform()->position();
-        for (float v : {p.x, p.y, p.z}) hash = Mix(hash, std::bit_cast<std::uint32_t>(v));
-        hash = Mix(hash, static_cast<std::uint64_t>(racer->GetState()));
-        hash = Mix(hash, static_cast<std::uint64_t>(racer->GetLapCount()));
-        hash = Mix(hash, racer->IsPlayerAlive() ? 1u : 0u);
-    }
-    return hash;
 }
 
 }  // namespace hopline

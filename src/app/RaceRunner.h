@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "progression/GameMode.h"
 #include "app/RaceResult.h"
 #include "platform/data/Result.h"
 #include "platform/scene/Event.h"
+#include "progression/GameMode.h"
 
 namespace hopline::platform {
 class Scene;
@@ -19,6 +19,7 @@ namespace hopline {
 
 class Controller;
 class GameManager;
+class RaceTrace;
 
 // What one headless race is asked to be. Without a mode, a map and a racer count the race takes the road of
 // a press on Play: the remote values and the player's stored progress decide it.
@@ -33,6 +34,8 @@ struct RaceRequest {
     bool playerBot = false;
     // The frames after the go signal (the first is 1) on which the player taps.
     std::vector<std::int64_t> taps;
+    // Effects made of particles are simulated; off, none is made, and the race runs exactly as it does with them.
+    bool particles = true;
 
     bool IsCustom() const { return mode || map || racers; }
 };
@@ -60,7 +63,8 @@ private:
         float time = 0;
     };
 
-    RaceRunner(const RaceRequest& request, platform::Scene& scene) : _request(request), _scene(scene) {}
+    RaceRunner(const RaceRequest& request, platform::Scene& scene, RaceTrace& trace)
+        : _request(request), _scene(scene), _trace(trace) {}
     // The race's handlers go with the runner, before the scene is torn down.
     ~RaceRunner();
     RaceRunner(const RaceRunner&) = delete;
@@ -77,10 +81,10 @@ private:
     int LapsOfRace() const;
     std::vector<Controller*> Standing() const;
     RaceResult Collect() const;
-    std::uint64_t TraceHash() const;
 
     const RaceRequest& _request;
     platform::Scene& _scene;
+    RaceTrace& _trace;
     GameManager* _game = nullptr;
     std::int64_t _frames = 0;
     std::optional<std::int64_t> _goFrame;
@@ -91,7 +95,6 @@ private:
     std::size_t _seenFinished = 0;
     std::map<Controller*, int> _laps;
     std::map<Controller*, Outcome> _outcomes;
-    std::vector<std::uint64_t> _trace;
     platform::EventToken _lapToken = 0;
     platform::EventToken _finishToken = 0;
     platform::EventToken _startToken = 0;

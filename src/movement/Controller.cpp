@@ -371,6 +371,8 @@ float Heading(const glm::vec3& direction, const glm::vec3& velocity) {
 
 platform::Task Controller::CoastToStop(bool isWinPlayer) {
     co_await platform::WaitUntil([this] { return playerState == PlayerState::OnGround; });
+    // The racer is still in the race while it coasts (its AI still arms jumps and draws, it still meets the
+    // course), so its pause and braking come from the simulation stream.
     co_await platform::WaitForSeconds(platform::Random::Range(0.1f, 0.3f));
     float braking = platform::Random::Range(0.2f, 0.5f);
     // The racer slows down, but stops braking as soon as it moves backwards.
@@ -383,7 +385,7 @@ platform::Task Controller::CoastToStop(bool isWinPlayer) {
     }
     ResetPlayer();
     if (!isWinPlayer) {
-        SetAnimFloat("CryType", static_cast<float>(platform::Random::Range(0, 1)));
+        SetAnimFloat("CryType", static_cast<float>(platform::Random::Looks().Range(0, 1)));
         SetAnimTrigger("Cry");
     }
 }

@@ -38,15 +38,16 @@ bool IsColorSkin(int skinID) { return skinID >= kFirstColorSkin && skinID <= kLa
 TournamentPlayer DrawAiEntrant() {
     TournamentPlayer entrant(false);
     if (Services::opponents) entrant.playerName = Services::opponents->GetRandomName();
-    entrant.skinIsColor = Random::Range(0, 99) < kColorSkinChance;
+    // A shirt is only shown: its draws leave the bracket's alone.
+    entrant.skinIsColor = Random::Looks().Range(0, 99) < kColorSkinChance;
     if (entrant.skinIsColor) {
-        entrant.skinID = Random::Range(kFirstColorSkin, kLastColorSkin);
+        entrant.skinID = Random::Looks().Range(kFirstColorSkin, kLastColorSkin);
         return entrant;
     }
     const int count = Services::store ? Services::store->FirstItemTypeCount() : 0;
     // Ids from 0 always lie below the colour skins, so the draw ends.
     if (count > 0) {
-        do entrant.skinID = Random::Range(0, count - 1);
+        do entrant.skinID = Random::Looks().Range(0, count - 1);
         while (IsColorSkin(entrant.skinID));
     }
     return entrant;

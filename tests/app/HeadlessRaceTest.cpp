@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/HeadlessRace.h"
+#include "app/Options.h"
 #include "app/RaceReport.h"
 #include "app/RaceRunner.h"
-#include "app/RaceScene.h"
+#include "app/StarterRace.h"
 #include "app/TapScript.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -20,15 +24,7 @@ class HeadlessRaceTest : public ::testing::Test {
 protected:
     void SetUp() override { platform::PlayerPrefs::OpenInMemory(); }
 
-    static RaceResult Run(const RaceRequest& request) {
-        RaceSceneSettings settings;
-        settings.dataFolder = std::string(HOPLINE_SOURCE_DIR) + "/data";
-        settings.drawnFigures = false;
-        platform::Result<RaceResult> result =
-            RaceRunner::Run(request, [&](platform::Scene& scene) { BuildRaceScene(scene, settings); });
-        EXPECT_TRUE(result) << result.Error();
-        return result ? *result : RaceResult{};
-    }
+    static RaceResult Run(const RaceRequest& request) { return test::RunStarterRace(request); }
 
     static RaceRequest Custom(GameMode mode, int map, int racers, std::uint64_t seed) {
         RaceRequest request;
@@ -97,20 +93,64 @@ TEST_F(HeadlessRaceTest, TheSameSeedAndTapsGiveTheSameRace) {
     request.taps = *TapScript::Parse("# a few early jumps\n30\n95\n\n160\n161\n400\n", "taps");
     const RaceResult first = Run(request);
     const RaceResult second = Run(request);
-    ASSERT_FALSE(first.trace.empty());
-    EXPECT_EQ(first.trace, second.trace);
+    ASSERT_GT(first.traceSteps, 0);
+    EXPECT_EQ(first.traceHash, second.traceHash);
     EXPECT_EQ(first.frames, second.frames);
 }
 
 TEST_F(HeadlessRaceTest, AReportLineCarriesEveryKey) {
     const RaceResult race = Run(Custom(GameMode::battleRoyale, 0, 2, 3));
     const std::string json = RaceReport::Json(race);
-    for (const char* key : {"\"mode\":\"battleRoyale\"", "\"map\":0", "\"seed\":3", "\"lapCount\":", "\"racers\":[",
-                            "\"name\":", "\"isPlayer\":true", "\"rank\":", "\"laps\":", "\"finished\":",
-                            "\"finishTime\":", "\"eliminatedOnLap\":", "\"hardness\":null", "\"simulatedSeconds\":",
-                            "\"frames\":", "\"wallSeconds\":"})
-        EXPECT_NE(json.find(key), std::string::npos) << key << " in " << json;
+    const char* keys[] = {"\"mode\":\"battleRoyale\"",
+                          "\"map\":0",
+                          "\"seed\":3",
+                          "\"lapCount\":",
+                          "\"racers\":[",
+                          "\"name\":",
+                          "\"isPlayer\":true",
+                          "\"rank\":",
+                          "\"laps\":",
+                          "\"finished\":",
+                          "\"finishTime\":",
+                          "\"eliminatedOnLap\":",
+                          "\"hardness\":null",
+                          "\"simulatedSeconds\":",
+                          "\"frames\":",
+                          "\"wallSeconds\":",
+                          "\"traceHash\":\"",
+                          "\"traceSteps\":"};
+    for (const char* key : keys) EXPECT_NE(json.find(key), std::string::npos) << key << " in " << json;
     EXPECT_EQ(json.find('\n'), std::string::npos);
+}
+
+// The lines a headless run prints, without the time the machine took.
+std::vector<std::string> ReportLines(const Options& options) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunHeadlessRaces(options), 0);
+    std::vector<std::string> lines;
+    std::istringstream out(testing::internal::GetCapturedStdout());
+    for (std::string line; std::getline(out, line);)
+        lines.push_back(std::regex_replace(line, std::regex(R"("wallSeconds":[0-9.]+)"), ""));
+    return lines;
+}
+
+TEST_F(HeadlessRaceTest, EachRaceOfARunIsTheRaceOfItsSeedAloneWithOrWithoutParticles) {
+    Options options;
+    options.race = true;
+    options.map = 2;
+    options.mode = RequestedMode::BattleRoyale;
+    options.racers = 5;
+    options.playerBot = true;
+    options.json = true;
+    options.seed = 9;
+    options.races = 2;
+    // The player wins the first race, which raises the AI level a next race of the same run would start from.
+    const std::vector<std::string> run = ReportLines(options);
+    ASSERT_EQ(run.size(), 2u);
+    options.seed = 10;
+    options.races = 1;
+    options.particles = false;
+    EXPECT_EQ(ReportLines(options), std::vector<std::string>{run[1]});
 }
 
 TEST(TapScriptTest, FramesInOrderAndBadLinesNamed) {

@@ -8,9 +8,14 @@
 namespace hopline::platform {
 
 // A simple effect of soft round particles: a rate while playing, bursts on demand, each particle flying out
-// with a random speed under gravity and fading over its life. Simulated every frame, with or without a GL.
+// with a random speed under gravity and fading over its life. Simulated every frame, with or without a GL, from
+// the looks' random stream.
 class ParticleSystem : public Component {
 public:
+    // Switches every effect off (no particle is made or kept) or on again, for runs that show nothing; an
+    // effect still plays and stops as it would.
+    static void SetParticlesOn(bool on) { _particlesOn = on; }
+
     struct Particle {
         glm::vec3 position;
         glm::vec3 velocity;
@@ -25,12 +30,12 @@ public:
     float endSize = 0.05f;
     float lifetime = 0.8f;
     float speed = 2;
-    float spread = 1;        // 0: straight along the object's up, 1: any direction of the upper hemisphere
+    float spread = 1;  // 0: straight along the object's up, 1: any direction of the upper hemisphere
     float gravity = -4;
-    float rate = 20;         // particles per second while playing
+    float rate = 20;  // particles per second while playing
     int maxParticles = 256;
     bool playOnAwake = false;
-    bool loop = true;        // without it the rate stops after `duration`
+    bool loop = true;  // without it the rate stops after `duration`
     float duration = 1;
 
     void Play();
@@ -47,6 +52,9 @@ public:
 
 private:
     void Spawn(const glm::vec3& at);
+    void Move(float dt);
+
+    static inline bool _particlesOn = true;
 
     std::vector<Particle> _particles;
     bool _playing = false;

@@ -5,30 +5,19 @@
 namespace hopline::platform {
 namespace {
 
-std::uint64_t SplitMix(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
 std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
 }  // namespace
 
 void Random::InitState(std::uint64_t seed) {
     _seed = seed;
-    std::uint64_t x = seed;
-    std::uint64_t a = SplitMix(x), b = SplitMix(x);
-    _s[0] = static_cast<std::uint32_t>(a);
-    _s[1] = static_cast<std::uint32_t>(a >> 32);
-    _s[2] = static_cast<std::uint32_t>(b);
-    _s[3] = static_cast<std::uint32_t>(b >> 32);
+    _simulation.InitState(seed);
+    _looks.InitState(LooksSeed(seed));
 }
 
 std::uint64_t Random::Seed() { return _seed; }
 
-std::uint32_t Random::NextUInt() {
+std::uint32_t Random::Stream::NextUInt() {
     const std::uint32_t result = Rotl(_s[1] * 5, 7) * 9;
     const std::uint32_t t = _s[1] << 9;
     _s[2] ^= _s[0];
@@ -40,7 +29,7 @@ std::uint32_t Random::NextUInt() {
     return result;
 }
 
-int Random::Range(int a, int b) {
+int Random::Stream::Range(int a, int b) {
     if (b < a) std::swap(a, b);
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a) + 1;
     // Multiply-shift maps 32 random bits onto the span without a modulo's bias towards small values.
@@ -48,8 +37,8 @@ int Random::Range(int a, int b) {
     return static_cast<int>(a + static_cast<std::int64_t>(pick));
 }
 
-float Random::value() { return static_cast<float>(NextUInt() / 4294967295.0); }
+float Random::Stream::value() { return static_cast<float>(NextUInt() / 4294967295.0); }
 
-float Random::Range(float a, float b) { return a + (b - a) * value(); }
+float Random::Stream::Range(float a, float b) { return a + (b - a) * value(); }
 
 }  // namespace hopline::platform

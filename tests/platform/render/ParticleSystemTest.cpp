@@ -1,7 +1,6 @@
-#include "platform/render/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 
@@ -30,7 +29,7 @@ TEST_F(ParticleSystemTest, BurstAppearsWhereAskedAndFadesAfterItsLife) {
     scene.RunFrames(3);
     EXPECT_EQ(fx->particleCount(), 13);
     for (const auto& p : fx->particles()) EXPECT_GT(p.velocity.y + 4 * p.age, -1e-4f);  // launched upwards
-    scene.RunFrames(40);  // past the longest life
+    scene.RunFrames(40);                                                                // past the longest life
     EXPECT_EQ(fx->particleCount(), 0);
 }
 
@@ -50,6 +49,28 @@ TEST_F(ParticleSystemTest, PlayingEmitsAtItsRateUntilStoppedOrItsDurationEnds) {
     fx->Play();
     scene.RunFrames(30);
     EXPECT_FALSE(fx->isPlaying());
+}
+
+TEST_F(ParticleSystemTest, SwitchedOffKeepsNoParticleDrawsNothingAndStillEndsOnTime) {
+    fx->Emit(5);
+    fx->loop = false;
+    fx->duration = 0.1f;
+    fx->rate = 60;
+    fx->Play();
+    Random::Stream looks = Random::Looks();
+    ParticleSystem::SetParticlesOn(false);
+    fx->Emit(5);
+    scene.RunFrames(30);
+    ParticleSystem::SetParticlesOn(true);
+    EXPECT_EQ(fx->particleCount(), 0);
+    EXPECT_FALSE(fx->isPlaying());
+    EXPECT_EQ(Random::Looks().NextUInt(), looks.NextUInt());
+}
+
+TEST_F(ParticleSystemTest, DrawsFromTheLooksStreamOnly) {
+    Random::Stream simulation(7);
+    fx->Emit(20);
+    EXPECT_EQ(Random::NextUInt(), simulation.NextUInt());
 }
 
 TEST_F(ParticleSystemTest, NeverHoldsMoreThanItsMaximum) {

@@ -26,3 +26,32 @@ TEST(RandomTest, TheSameSeedGivesTheSameDraws) {
     Random::InitState(42);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Random::Range(-1.0f, 1.0f), first[i]);
 }
+
+TEST(RandomTest, LooksDrawsLeaveTheSimulationStreamAlone) {
+    auto simulationDraws = [](int looksDraws) {
+        Random::InitState(9);
+        std::vector<std::uint32_t> draws;
+        for (int i = 0; i < 20; ++i) {
+            for (int j = 0; j < looksDraws; ++j) Random::Looks().value();
+            draws.push_back(Random::NextUInt());
+        }
+        return draws;
+    };
+    EXPECT_EQ(simulationDraws(0), simulationDraws(3));
+}
+
+TEST(RandomTest, TheLooksStreamIsSeededTooAndRunsApart) {
+    Random::InitState(42);
+    std::vector<std::uint32_t> looks;
+    std::vector<std::uint32_t> simulation;
+    for (int i = 0; i < 10; ++i) looks.push_back(Random::Looks().NextUInt());
+    for (int i = 0; i < 10; ++i) simulation.push_back(Random::NextUInt());
+    EXPECT_NE(looks, simulation);
+    Random::InitState(42);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Random::Looks().NextUInt(), looks[i]);
+    EXPECT_EQ(Random::Seed(), 42u);
+    // The looks range keeps both ends too.
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(Random::Looks().Range(0, 1));
+    EXPECT_EQ(seen, (std::set<int>{0, 1}));
+}
