@@ -103,7 +103,7 @@ int GameManager::GetActivePlayerOnGame() const { return static_cast<int>(GetActi
 
 int GameManager::GetLivePlayerCount() const {
     return static_cast<int>(
-        std::count_if(players.begin(), players.end(), [](Controller* r) { return r->IsPlayerAlive(); }));
+        std::count_if(players.begin(), players.end(), [](Controller* r) { return r->IsInRace(); }));
 }
 
 int GameManager::GetCurrentMapID() const {

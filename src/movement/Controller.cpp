@@ -14,6 +14,7 @@
 #include "movement/IStopControl.h"
 #include "movement/JumpManager.h"
 #include "movement/RacerServices.h"
+#include "movement/RootMotionManager.h"
 #include "movement/StateManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
@@ -241,6 +242,7 @@ void Controller::TakeMarkerColour() {
 
 void Controller::ResetPlayer() {
     for (IStopControl* control : controls) control->StopControl();
+    EndClimbs();
     StopAllCoroutines();
     ResetAnimation();
     DisableRankMarks();
@@ -263,6 +265,19 @@ void Controller::ResetPlayer() {
     doubleJumped = false;
     wallDirectionUpdate = false;
     canInteraction = true;
+}
+
+// Before the animator is sent back to idle: leaving the climb's state must not hand the racer back its run.
+void Controller::EndClimbs() {
+    for (auto& model : characters)
+        if (auto* climb = model ? model->GetComponent<RootMotionManager>() : nullptr) climb->CancelRootMotion();
+}
+
+bool Controller::IsClimbingOver() const {
+    return std::any_of(characters.begin(), characters.end(), [](const platform::Ref<CharacterBase>& model) {
+        auto* climb = model ? model->GetComponent<RootMotionManager>() : nullptr;
+        return climb && climb->IsClimbing();
+    });
 }
 
 void Controller::ResetAnimation() {

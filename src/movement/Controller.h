@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "progression/GameMode.h"
 #include "movement/PlayerState.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
+#include "progression/GameMode.h"
 
 namespace hopline::platform {
 enum class ForceMode;
@@ -106,6 +106,9 @@ public:
     bool GetInteractionState() const { return canInteraction; }
     void UpdateCharacterForTournament() { UpdateCharacter(); }
     bool IsPlayerAlive() const { return isGamePlaying; }
+    // Running, or climbing over an obstacle while its body waits: either way the racer is still in the race.
+    bool IsInRace() const { return isGamePlaying || IsClimbingOver(); }
+    bool IsClimbingOver() const;
     bool PlayerIsActive() const { return isPlayerActive; }
     int GetLapCount() const { return currentLapCount; }
     const std::string& GetPlayerName() const { return playerName; }
@@ -215,6 +218,7 @@ private:
     void EndAreaBeforeSpeedChange();
     void MoveTo(const glm::vec3& position);
     void ResetAnimation();
+    void EndClimbs();
     void FeedAnimator();
     // One step of the run: the pull down and the forward speed eased towards its target.
     void RunStep(float timeStep, float pull);
