@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "movement/Controller.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
@@ -25,6 +26,8 @@ constexpr float kClimbRepeatSeconds = 0.03f;
 constexpr float kSuddenFirstJumpSeconds = 0.05f;
 
 }  // namespace
+
+IAIDriver* AIPlayerNew::AddTo(platform::GameObject& racer) { return racer.AddComponent<AIPlayerNew>(); }
 
 void AIPlayerNew::Start() {
     player = GetComponent<Controller>();

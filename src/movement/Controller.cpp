@@ -4,8 +4,6 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "ai/AILevels.h"
-#include "core/GameManager.h"
 #include "course/Level.h"
 #include "course/LevelFinish.h"
 #include "course/PlatformBase.h"
@@ -27,7 +25,6 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
-#include "presentation/BasicRoutineHandler.h"
 #include "progression/RemoteConfigController.h"
 #include "progression/Values.h"
 
@@ -59,30 +56,19 @@ void Controller::Start() {
     isAIPlayer = aiPlayer != nullptr;
     // The player's racer can double-jump from the start; an AI racer only when its driver allows it.
     doubleJump = !isAIPlayer;
-    GameManager::StartSearchingEvent.Subscribe(this, &Controller::UpdateCharacter);
-    GameManager::LevelCreatedEvent.Subscribe(this, &Controller::OnLevelCreated);
-    GameManager::GameStartedEvent.Subscribe(this, &Controller::OnGameStarted);
-    GameManager::GameFinishedEvent.Subscribe(this, &Controller::OnGameFinished);
-    _subscribed = true;
-    auto setUp = [racer = platform::Ref<Controller>(this)] {
-        if (!racer) return;
-        racer->UpdateCharacter();
-        racer->UpdatePlayerPosition();
-    };
-    if (auto* handler = BasicRoutineHandler::Instance.Get()) {
-        handler->WaitForEndOfFrame(setUp);
-    } else {
-        setUp();
-    }
+    if (RacerServices::race) _leaveRace = RacerServices::race->Follow(*this);
+    StartCoroutine(SetUpAtEndOfFrame());
+}
+
+platform::Task Controller::SetUpAtEndOfFrame() {
+    co_await platform::WaitForEndOfFrame();
+    UpdateCharacter();
+    UpdatePlayerPosition();
 }
 
 void Controller::OnDestroy() {
-    if (!_subscribed) return;
-    GameManager::StartSearchingEvent.Unsubscribe(this, &Controller::UpdateCharacter);
-    GameManager::LevelCreatedEvent.Unsubscribe(this, &Controller::OnLevelCreated);
-    GameManager::GameStartedEvent.Unsubscribe(this, &Controller::OnGameStarted);
-    GameManager::GameFinishedEvent.Unsubscribe(this, &Controller::OnGameFinished);
-    _subscribed = false;
+    if (_leaveRace) _leaveRace();
+    _leaveRace = nullptr;
 }
 
 // ---- Every frame and every physics step ----
@@ -301,10 +287,10 @@ void Controller::DisableRankMarks() {
 void Controller::OnLapFinished(LevelFinish* levelFinish) {
     currentLapCount += 1;
     LapFinishedEvent.Invoke(this);
-    auto* manager = GameManager::Instance.Get();
-    if (!isAIPlayer && manager && RacerServices::raceScreens &&
-        (manager->gameMode == GameMode::fixedLap || RemoteConfigController::ShowLapOnBR)) {
-        RacerServices::raceScreens->SetLapCount(currentLapCount, manager->lapCount);
+    auto* race = RacerServices::race.Get();
+    if (!isAIPlayer && race && RacerServices::raceScreens &&
+        (race->GetCurrentGameMode() == GameMode::fixedLap || RemoteConfigController::ShowLapOnBR)) {
+        RacerServices::raceScreens->SetLapCount(currentLapCount, race->GetLapCount());
     }
     // The race manager may have ended this racer's race while handling the lap.
     if (isGamePlaying && levelFinish && levelFinish->IsTeleportFinish()) {
@@ -318,17 +304,18 @@ void Controller::MoveTo(const glm::vec3& position) { rigid->SetPosition(position
 void Controller::UpdateRank(int rank) {
     if (!isGamePlaying) return;
     playerRank = rank;
-    auto* manager = GameManager::Instance.Get();
-    if (!manager) return;
+    auto* race = RacerServices::race.Get();
+    if (!race) return;
     const bool indicator = ShowIndicator();
+    const bool battleRoyale = race->GetCurrentGameMode() == GameMode::battleRoyale;
     if (rank == 1 && indicator) {
         SetCrown();
-    } else if (manager->gameMode == GameMode::battleRoyale && rank == manager->GetLivePlayerCount() && indicator) {
+    } else if (battleRoyale && rank == race->GetLivePlayerCount() && indicator) {
         SetSkull();
     } else {
         DisableRankMarks();
     }
-    if (manager->gameMode != GameMode::battleRoyale || rank != manager->GetLivePlayerCount()) return;
+    if (!battleRoyale || rank != race->GetLivePlayerCount()) return;
     const bool notice = RacerServices::developer ? RacerServices::developer->ShowEliminatePlayer()
                                                  : RemoteConfigController::ShowEliminatePlayer;
     if (notice && RacerServices::raceScreens) {
@@ -337,10 +324,10 @@ void Controller::UpdateRank(int rank) {
 }
 
 bool Controller::ShowIndicator() const {
-    auto* manager = GameManager::Instance.Get();
-    const bool bonus = manager && manager->IsInBonusMode();
+    auto* race = RacerServices::race.Get();
+    const bool bonus = race && race->IsInBonusMode();
     if (RacerServices::developer) return RacerServices::developer->ShowIndicator() && !bonus;
-    const bool record = manager && manager->IsInRecordMode();
+    const bool record = race && race->IsInRecordMode();
     return RemoteConfigController::IndicatorOn && !bonus && !record;
 }
 
@@ -419,14 +406,14 @@ platform::Task Controller::HideDeathEffect() {
 }
 
 void Controller::OnGameFinished(GameMode /*gameMode*/, int userScore) {
-    auto* manager = GameManager::Instance.Get();
-    if (isAIPlayer || !isPlayerActive || !manager || manager->IsInBonusMode() || manager->IsInRecordMode()) return;
-    AILevels::Instance().RaceFinished(userScore);
+    auto* race = RacerServices::race.Get();
+    if (isAIPlayer || !isPlayerActive || !race || race->IsInBonusMode() || race->IsInRecordMode()) return;
+    race->PlayerRaceFinished(userScore);
     if (!RacerServices::analytics) return;
     if (userScore == 1) {
-        RacerServices::analytics->GameWinEvent(manager->GetCurrentLevelID());
+        RacerServices::analytics->GameWinEvent(race->GetCurrentLevelID());
     } else {
-        RacerServices::analytics->GameLoseEvent(manager->GetCurrentLevelID());
+        RacerServices::analytics->GameLoseEvent(race->GetCurrentLevelID());
     }
 }
 

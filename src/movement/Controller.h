@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -104,6 +105,8 @@ public:
     int GetPlayerRank() const { return playerRank; }
     void SetInteractionState(bool state) { canInteraction = state; }
     bool GetInteractionState() const { return canInteraction; }
+    // The character set-up: the model and t-shirt from the store, or the opponent's look, and the marker colour.
+    void UpdateCharacter();
     void UpdateCharacterForTournament() { UpdateCharacter(); }
     bool IsPlayerAlive() const { return isGamePlaying; }
     // Running, or climbing over an obstacle while its body waits: either way the racer is still in the race.
@@ -213,7 +216,7 @@ public:
 
 private:
     void ShowName(bool shown);
-    void UpdateCharacter();
+    platform::Task SetUpAtEndOfFrame();
     void TakeMarkerColour();
     void EndAreaBeforeSpeedChange();
     void MoveTo(const glm::vec3& position);
@@ -229,7 +232,7 @@ private:
     platform::Transform* Model() const;
 
     platform::Coroutine _waitForGround;
-    bool _subscribed = false;
+    std::function<void()> _leaveRace;
 };
 
 }  // namespace hopline

@@ -118,7 +118,7 @@ TEST_F(RacerFactoryTest, ThePlayerWearsTheStoresChoiceAndAComputerRacerTheOppone
          {Case{false, 1, 1, {1, 0, 0, 1}}, Case{true, 1, 2, {0, 0, 1, 1}}, Case{false, 7, 0, {1, 0, 0, 1}}}) {
         store.character = c.storeCharacter;
         RacerSetup setup;
-        setup.aiDriver = c.ai;
+        if (c.ai) setup.aiDriver = &AIPlayerNew::AddTo;
         setup.characterCount = 3;
         setup.animator = animator;
         setup.position = {0, 5, 0};
