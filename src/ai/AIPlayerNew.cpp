@@ -4,8 +4,8 @@
 
 #include "ai/AIChances.h"
 #include "ai/AIDelays.h"
-#include "course/TriggerInfo.h"
 #include "core/GameManager.h"
+#include "course/TriggerInfo.h"
 #include "movement/Controller.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -116,7 +116,8 @@ void AIPlayerNew::EnterVolume(const TriggerInfo& info) {
     isClimbingUp = info.isClimbingUp;
     if (info.isDoubleJump && AIChances::DrawDoubleJump(h, info.isOptional, MapIndex())) {
         reactionFreezeTime = DoubleJumpFirstDelay();
-        if (info.suddenFirstJumpWhenDoubleJump) reactionFreezeTime = platform::Random::Range(0.0f, kSuddenFirstJumpSeconds);
+        if (info.suddenFirstJumpWhenDoubleJump)
+            reactionFreezeTime = platform::Random::Range(0.0f, kSuddenFirstJumpSeconds);
         onUpdate = true;
         isDoubleJumpActive = true;
     } else {

@@ -11,11 +11,12 @@
 #include "movement/IAIDriver.h"
 #include "movement/IStopControl.h"
 #include "movement/JumpManager.h"
+#include "movement/RacerParts.h"
 #include "movement/RacerServices.h"
 #include "movement/RootMotionManager.h"
 #include "movement/StateManager.h"
+#include "movement/TapInput.h"
 #include "platform/anim/Animator.h"
-#include "platform/input/Input.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -26,7 +27,6 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
 #include "progression/RemoteConfigController.h"
-#include "progression/Values.h"
 
 namespace hopline {
 
@@ -42,18 +42,10 @@ constexpr float SpeedEasing = 3.3f;
 
 // ---- Life of the racer object ----
 
-void Controller::Awake() {
-    playerState = PlayerState::OnGround;
-    rigid = GetComponent<platform::Rigidbody>();
-    coll = GetComponent<platform::CapsuleCollider>();
-    stateManager = GetComponent<StateManager>();
-    jumpManager = GetComponent<JumpManager>();
-    aiPlayer = GetComponent<IAIDriver>();
-    controls = gameObject()->GetComponents<IStopControl>();
-}
+void Controller::Awake() { playerState = PlayerState::OnGround; }
 
 void Controller::Start() {
-    isAIPlayer = aiPlayer != nullptr;
+    isAIPlayer = parts->aiPlayer != nullptr;
     // The player's racer can double-jump from the start; an AI racer only when its driver allows it.
     doubleJump = !isAIPlayer;
     if (RacerServices::race) _leaveRace = RacerServices::race->Follow(*this);
@@ -75,18 +67,14 @@ void Controller::OnDestroy() {
 
 void Controller::Update() {
     if (!isGamePlaying) return;
-    if (!isAIPlayer) {
-        auto press = platform::Input::PressBegan();
-        // A press inside the advert banner strip at the bottom of the screen is not a jump.
-        if (press && press->y >= Values::BannerHeight) Jump();
-    }
-    if (stateManager) stateManager->UpdatePlayerState();
-    if (isAIPlayer && aiPlayer) aiPlayer->MyUpdate();
+    if (!isAIPlayer && parts->taps) parts->taps->TakeTaps();
+    if (parts->stateManager) parts->stateManager->UpdatePlayerState();
+    if (isAIPlayer && parts->aiPlayer) parts->aiPlayer->MyUpdate();
     FeedAnimator();
 }
 
 void Controller::FeedAnimator() {
-    const glm::vec3 velocity = rigid->velocity();
+    const glm::vec3 velocity = parts->rigid->velocity();
     // The run animation never freezes at a standstill.
     SetAnimFloat("SpeedMultiplier", velocity.x == 0 ? 1.0f : std::fabs(velocity.x / moveSpeed));
     if (auto* model = activeCharacter.Get()) {
@@ -103,23 +91,23 @@ void Controller::FeedAnimator() {
 void Controller::FixedUpdate() {
     if (!isGamePlaying) return;
     if (moveForceDisabled) {
-        rigid->AddForce({0, -disabledGravity, 0}, ForceMode::Force);
+        parts->rigid->AddForce({0, -disabledGravity, 0}, ForceMode::Force);
         return;
     }
     if (IsRunningState(playerState)) {
         RunStep(Time::deltaTime(), GetGravity());
     } else if (playerState == PlayerState::OnZipline || playerState == PlayerState::OnLadder) {
-        rigid->SetVelocity(moveDirection * moveSpeed * speedMultiplier);
+        parts->rigid->SetVelocity(moveDirection * moveSpeed * speedMultiplier);
     }
 }
 
 void Controller::RunStep(float timeStep, float pull) {
-    rigid->AddForce({0, -pull, 0}, ForceMode::Force);
+    parts->rigid->AddForce({0, -pull, 0}, ForceMode::Force);
     const float target = moveDirection.x * moveSpeed * speedMultiplier;
-    const glm::vec3 velocity = rigid->velocity();
+    const glm::vec3 velocity = parts->rigid->velocity();
     const float t = std::clamp(timeStep * SpeedEasing, 0.0f, 1.0f);
     // Only the x part of the target drives the body; the racer stays in the course plane.
-    rigid->SetVelocity({velocity.x + (target - velocity.x) * t, velocity.y, 0});
+    parts->rigid->SetVelocity({velocity.x + (target - velocity.x) * t, velocity.y, 0});
 }
 
 float Controller::GetGravity() const {
@@ -158,18 +146,18 @@ void Controller::SetPlayer(const std::string& playerNameString) {
 }
 
 void Controller::SetAIHardness(int value) {
-    if (!aiPlayer) {
+    if (!parts->aiPlayer) {
         platform::Log::Warning("ai player script is null");
         return;
     }
-    aiPlayer->SetAIHardnessLevel(value);
+    parts->aiPlayer->SetAIHardnessLevel(value);
 }
 
 void Controller::OnLevelCreated(Level* currentLevel) {
     if (!isPlayerActive || !currentLevel) return;
     ResetPlayer();
-    rigid->SetCollisionDetectionMode(platform::CollisionDetectionMode::Discrete);
-    rigid->SetIsKinematic(true);
+    parts->rigid->SetCollisionDetectionMode(platform::CollisionDetectionMode::Discrete);
+    parts->rigid->SetIsKinematic(true);
     moveDirection = currentLevel->startDirection;
     UpdateRotation();
     playerState = PlayerState::OnGround;
@@ -180,8 +168,8 @@ void Controller::OnLevelCreated(Level* currentLevel) {
 
 void Controller::OnGameStarted(Level* currentLevel) {
     if (!isPlayerActive || !currentLevel) return;
-    rigid->SetIsKinematic(false);
-    rigid->SetCollisionDetectionMode(platform::CollisionDetectionMode::Continuous);
+    parts->rigid->SetIsKinematic(false);
+    parts->rigid->SetCollisionDetectionMode(platform::CollisionDetectionMode::Continuous);
     isGamePlaying = true;
     SetAnimTrigger("Start");
     if (moveDirection != currentLevel->startDirection) moveDirection = currentLevel->startDirection;
@@ -227,7 +215,7 @@ void Controller::TakeMarkerColour() {
 // ---- Reset ----
 
 void Controller::ResetPlayer() {
-    for (IStopControl* control : controls) control->StopControl();
+    for (IStopControl* control : parts->controls) control->StopControl();
     EndClimbs();
     StopAllCoroutines();
     ResetAnimation();
@@ -299,7 +287,7 @@ void Controller::OnLapFinished(LevelFinish* levelFinish) {
     }
 }
 
-void Controller::MoveTo(const glm::vec3& position) { rigid->SetPosition(position); }
+void Controller::MoveTo(const glm::vec3& position) { parts->rigid->SetPosition(position); }
 
 void Controller::UpdateRank(int rank) {
     if (!isGamePlaying) return;
@@ -376,10 +364,10 @@ platform::Task Controller::CoastToStop(bool isWinPlayer) {
     co_await platform::WaitForSeconds(platform::Random::Range(0.1f, 0.3f));
     float braking = platform::Random::Range(0.2f, 0.5f);
     // The racer slows down, but stops braking as soon as it moves backwards.
-    float heading = Heading(moveDirection, rigid->velocity());
+    float heading = Heading(moveDirection, parts->rigid->velocity());
     while (braking > 0 && heading > 0) {
-        rigid->SetVelocity(rigid->velocity() * 0.95f);
-        heading = Heading(moveDirection, rigid->velocity());
+        parts->rigid->SetVelocity(parts->rigid->velocity() * 0.95f);
+        heading = Heading(moveDirection, parts->rigid->velocity());
         braking -= Time::deltaTime();
         co_await platform::WaitForEndOfFrame();
     }
@@ -418,6 +406,8 @@ void Controller::OnGameFinished(GameMode /*gameMode*/, int userScore) {
 }
 
 // ---- State, direction and model pose ----
+
+platform::Rigidbody* Controller::GetRigidbody() const { return parts ? parts->rigid : nullptr; }
 
 platform::Transform* Controller::Model() const { return currentAnim ? currentAnim->transform() : nullptr; }
 
@@ -505,25 +495,27 @@ void Controller::ResetAreaForce() {
 // ---- Velocity and forces ----
 
 void Controller::AddForce(const glm::vec3& forceDirection, ForceMode mode) {
-    if (isGamePlaying) rigid->AddForce(forceDirection, mode);
+    if (isGamePlaying) parts->rigid->AddForce(forceDirection, mode);
 }
 
-void Controller::ResetVelocity() { rigid->SetVelocity({0, 0, 0}); }
+void Controller::ResetVelocity() { parts->rigid->SetVelocity({0, 0, 0}); }
 
 void Controller::ResetXVelocity() {
-    const glm::vec3 v = rigid->velocity();
-    rigid->SetVelocity({0, v.y, v.z});
+    const glm::vec3 v = parts->rigid->velocity();
+    parts->rigid->SetVelocity({0, v.y, v.z});
 }
 
-void Controller::ResetYVelocity() { rigid->SetVelocity({moveSpeed * moveDirection.x, 0, rigid->velocity().z}); }
+void Controller::ResetYVelocity() {
+    parts->rigid->SetVelocity({moveSpeed * moveDirection.x, 0, parts->rigid->velocity().z});
+}
 
 void Controller::SetAfterMotionSpeed(float speed) {
-    rigid->SetVelocity({moveDirection.x * moveSpeed * speed, 0, rigid->velocity().z});
+    parts->rigid->SetVelocity({moveDirection.x * moveSpeed * speed, 0, parts->rigid->velocity().z});
 }
 
 void Controller::SetVelocityDirection(int direction) {
-    const glm::vec3 v = rigid->velocity();
-    rigid->SetVelocity({std::fabs(v.x) * static_cast<float>(direction), v.y, v.z});
+    const glm::vec3 v = parts->rigid->velocity();
+    parts->rigid->SetVelocity({std::fabs(v.x) * static_cast<float>(direction), v.y, v.z});
 }
 
 void Controller::DisableMoveForce(float disabledGravityValue) {
@@ -542,8 +534,8 @@ platform::Task Controller::WaitForGround() {
 }
 
 void Controller::CheckStopped() {
-    if (!coll) return;
-    const glm::vec3 head = transform()->position() + glm::vec3(0, 1, 0) * (coll->height() / 2);
+    if (!parts->coll) return;
+    const glm::vec3 head = transform()->position() + glm::vec3(0, 1, 0) * (parts->coll->height() / 2);
     const float length = transform()->localScale().x / 2 + 0.1f;
     if (glm::length(moveDirection) <= 0) return;
     platform::RaycastHit hit;
@@ -556,13 +548,13 @@ void Controller::CheckStopped() {
 
 void Controller::CheckFirstTouch() {
     if (playerState != PlayerState::OnAir || Time::time() - lastJumpTime <= 0.2f) return;
-    const glm::vec3 v = rigid->velocity();
-    rigid->SetVelocity({v.x, v.y * 0.4f, v.z});
+    const glm::vec3 v = parts->rigid->velocity();
+    parts->rigid->SetVelocity({v.x, v.y * 0.4f, v.z});
 }
 
 // ---- Jump support ----
 
-bool Controller::Jump() { return jumpManager && jumpManager->Jump(); }
+bool Controller::Jump() { return parts->jumpManager && parts->jumpManager->Jump(); }
 
 bool Controller::CanJump() const {
     if (playerState == PlayerState::OnZipline) return false;
@@ -611,7 +603,7 @@ void Controller::PlayAnim(std::string_view name, int layer, float time) {
 
 void Controller::SimulatePhysics(float timeStep) {
     if (moveForceDisabled) {
-        rigid->AddForce({0, -disabledGravity, 0}, ForceMode::Force);
+        parts->rigid->AddForce({0, -disabledGravity, 0}, ForceMode::Force);
         // The simulated racer has no wait for the ground.
         if (playerState != PlayerState::OnAir) moveForceDisabled = false;
         return;
@@ -627,30 +619,32 @@ void Controller::SimulateSecondJump() { SimulateJumpWith(jumpPower * doubleJumpP
 void Controller::SimulateJumpWith(float power) {
     ResetYVelocity();
     CheckStopped();
-    rigid->AddForce({0, power, 0}, ForceMode::Impulse);
+    parts->rigid->AddForce({0, power, 0}, ForceMode::Impulse);
     UpdateLastJumpTime();
 }
 
 void Controller::TrampolineSimulate(const glm::vec3& jumpDirection) {
-    const glm::vec3 v = rigid->velocity();
-    rigid->SetVelocity({v.x, 0, v.z});
-    rigid->AddForce(jumpDirection, ForceMode::Impulse);
+    const glm::vec3 v = parts->rigid->velocity();
+    parts->rigid->SetVelocity({v.x, 0, v.z});
+    parts->rigid->AddForce(jumpDirection, ForceMode::Impulse);
     lastJumpTime = Time::time();
 }
 
 void Controller::SwingJumpSimulate(const glm::vec3& force) {
     ResetVelocity();
-    rigid->AddForce(force, ForceMode::Impulse);
+    parts->rigid->AddForce(force, ForceMode::Impulse);
     UpdateLastJumpTime();
 }
 
-void Controller::AddSimulationForce(const glm::vec3& force, ForceMode mode) { rigid->AddForce(force, mode); }
+void Controller::AddSimulationForce(const glm::vec3& force, ForceMode mode) { parts->rigid->AddForce(force, mode); }
 
 void Controller::DisableMoveForceSimulate(float disabledGravityValue) {
     disabledGravity = disabledGravityValue;
     moveForceDisabled = true;
 }
 
-void Controller::SetDefaultSpeed() { rigid->SetVelocity({moveSpeed * moveDirection.x, 0, rigid->velocity().z}); }
+void Controller::SetDefaultSpeed() {
+    parts->rigid->SetVelocity({moveSpeed * moveDirection.x, 0, parts->rigid->velocity().z});
+}
 
 }  // namespace hopline

@@ -31,6 +31,7 @@ class JumpManager;
 class Level;
 class LevelFinish;
 class PlatformBase;
+struct RacerParts;
 class StateManager;
 
 // The character controller of every racer, the player's and the AI's alike: the forward run along the moving
@@ -66,28 +67,24 @@ public:
     int currentLapCount = 0;
     int currentCoinCout = 0;
     int activeCharacterId = 0;
-    std::vector<IStopControl*> controls;
     bool moveForceDisabled = false;
     bool doubleJumped = false;
     bool isGamePlaying = false;
     bool isPlayerActive = false;
     std::shared_ptr<platform::Material> playerMaterial;
-    platform::CapsuleCollider* coll = nullptr;
     glm::vec3 moveDirection{1, 0, 0};
-    platform::Rigidbody* rigid = nullptr;
     platform::Animator* currentAnim = nullptr;
-    StateManager* stateManager = nullptr;
-    JumpManager* jumpManager = nullptr;
     platform::Ref<PlatformBase> lastPlatform;
     platform::Ref<platform::WorldText> nameField;
     float moveDisabledTime = 0;
     bool isAIPlayer = false;
-    IAIDriver* aiPlayer = nullptr;
     int groundLayerMask = 0;
     int playerID = 0;
     glm::vec4 playerColor{1};
     int playerRank = 1;
     std::vector<glm::vec3> path;
+    // The racer's body, collider, driver, gadget controls and sibling parts, shared by all of them.
+    std::shared_ptr<const RacerParts> parts;
 
     void Awake() override;
     void Start() override;
@@ -152,7 +149,7 @@ public:
     PlatformBase* GetLastPlatform() const;
     void ResetLastPlatform();
     void UpdateClimbTime();
-    platform::Rigidbody* GetRigidbody() const { return rigid; }
+    platform::Rigidbody* GetRigidbody() const;
     platform::Animator* GetCurrentAnim() const { return currentAnim; }
     float GetMoveSpeed() const { return moveSpeed; }
     float GetSpeedMultiplier() const { return speedMultiplier; }

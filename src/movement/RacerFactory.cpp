@@ -9,10 +9,12 @@
 #include "movement/MotionAnimation.h"
 #include "movement/PoleControl.h"
 #include "movement/RacerMarkLooks.h"
+#include "movement/RacerParts.h"
 #include "movement/RootMotionManager.h"
 #include "movement/RopeControl.h"
 #include "movement/StateManager.h"
 #include "movement/SwingControl.h"
+#include "movement/TapInput.h"
 #include "movement/ZiplineControl.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -78,7 +80,11 @@ void AddMovement(GameObject& racer, const RacerSetup& setup) {
     racer.AddComponent<ZiplineControl>();
     racer.AddComponent<LadderControl>();
     racer.AddComponent<AirBootsControl>();
-    if (setup.aiDriver) setup.aiDriver(racer);
+    if (setup.aiDriver) {
+        setup.aiDriver(racer);
+    } else {
+        racer.AddComponent<TapInput>();
+    }
 }
 
 // One character model with its marks over the head and its effects at the feet. The model stands with its feet
@@ -144,6 +150,7 @@ Controller* RacerFactory::Create(Scene& scene, const RacerSetup& setup) {
         control->characters.emplace_back(AddCharacter(scene, *racer, setup, i, control->playerMaterial));
     }
     AddLabelAndEffect(scene, *racer, *control, setup);
+    RacerParts::Link(*racer);
     racer->SetActive(true);
     return control;
 }
