@@ -11,6 +11,7 @@
 #include "movement/IAIDriver.h"
 #include "movement/IStopControl.h"
 #include "movement/JumpManager.h"
+#include "movement/RacerMotor.h"
 #include "movement/RacerParts.h"
 #include "movement/RacerServices.h"
 #include "movement/RootMotionManager.h"
@@ -32,13 +33,6 @@ namespace hopline {
 
 using platform::ForceMode;
 using platform::Time;
-
-namespace {
-
-// How fast the forward speed follows its target: the share of the gap closed per second of physics.
-constexpr float SpeedEasing = 3.3f;
-
-}  // namespace
 
 // ---- Life of the racer object ----
 
@@ -89,31 +83,10 @@ void Controller::FeedAnimator() {
 }
 
 void Controller::FixedUpdate() {
-    if (!isGamePlaying) return;
-    if (moveForceDisabled) {
-        parts->rigid->AddForce({0, -disabledGravity, 0}, ForceMode::Force);
-        return;
-    }
-    if (IsRunningState(playerState)) {
-        RunStep(Time::deltaTime(), GetGravity());
-    } else if (playerState == PlayerState::OnZipline || playerState == PlayerState::OnLadder) {
-        parts->rigid->SetVelocity(moveDirection * moveSpeed * speedMultiplier);
-    }
+    if (isGamePlaying) _motor.Step(Time::deltaTime());
 }
 
-void Controller::RunStep(float timeStep, float pull) {
-    parts->rigid->AddForce({0, -pull, 0}, ForceMode::Force);
-    const float target = moveDirection.x * moveSpeed * speedMultiplier;
-    const glm::vec3 velocity = parts->rigid->velocity();
-    const float t = std::clamp(timeStep * SpeedEasing, 0.0f, 1.0f);
-    // Only the x part of the target drives the body; the racer stays in the course plane.
-    parts->rigid->SetVelocity({velocity.x + (target - velocity.x) * t, velocity.y, 0});
-}
-
-float Controller::GetGravity() const {
-    if (playerState != PlayerState::ClimbingDown) return gravity;
-    return climbGravity + 2 * (Time::time() - climbTime) * climbGravity;
-}
+float Controller::GetGravity() const { return _motor.GetGravity(); }
 
 // ---- Race life ----
 
@@ -495,62 +468,24 @@ void Controller::ResetAreaForce() {
 // ---- Velocity and forces ----
 
 void Controller::AddForce(const glm::vec3& forceDirection, ForceMode mode) {
-    if (isGamePlaying) parts->rigid->AddForce(forceDirection, mode);
+    if (isGamePlaying) _motor.AddForce(forceDirection, mode);
 }
 
-void Controller::ResetVelocity() { parts->rigid->SetVelocity({0, 0, 0}); }
+void Controller::ResetVelocity() { _motor.ResetVelocity(); }
 
-void Controller::ResetXVelocity() {
-    const glm::vec3 v = parts->rigid->velocity();
-    parts->rigid->SetVelocity({0, v.y, v.z});
-}
+void Controller::ResetXVelocity() { _motor.ResetXVelocity(); }
 
-void Controller::ResetYVelocity() {
-    parts->rigid->SetVelocity({moveSpeed * moveDirection.x, 0, parts->rigid->velocity().z});
-}
+void Controller::ResetYVelocity() { _motor.ResetYVelocity(); }
 
-void Controller::SetAfterMotionSpeed(float speed) {
-    parts->rigid->SetVelocity({moveDirection.x * moveSpeed * speed, 0, parts->rigid->velocity().z});
-}
+void Controller::SetAfterMotionSpeed(float speed) { _motor.SetAfterMotionSpeed(speed); }
 
-void Controller::SetVelocityDirection(int direction) {
-    const glm::vec3 v = parts->rigid->velocity();
-    parts->rigid->SetVelocity({std::fabs(v.x) * static_cast<float>(direction), v.y, v.z});
-}
+void Controller::SetVelocityDirection(int direction) { _motor.SetVelocityDirection(direction); }
 
-void Controller::DisableMoveForce(float disabledGravityValue) {
-    moveForceDisabled = true;
-    disabledGravity = disabledGravityValue;
-    moveDisabledTime = Time::time();
-    // At most one wait for the ground runs per racer.
-    StopCoroutine(_waitForGround);
-    _waitForGround = StartCoroutine(WaitForGround());
-}
+void Controller::DisableMoveForce(float disabledGravityValue) { _motor.DisableMoveForce(disabledGravityValue); }
 
-platform::Task Controller::WaitForGround() {
-    co_await platform::WaitUntil(
-        [this] { return playerState != PlayerState::OnAir && Time::time() - moveDisabledTime > 0.1f; });
-    moveForceDisabled = false;
-}
+void Controller::CheckStopped() { _motor.CheckStopped(); }
 
-void Controller::CheckStopped() {
-    if (!parts->coll) return;
-    const glm::vec3 head = transform()->position() + glm::vec3(0, 1, 0) * (parts->coll->height() / 2);
-    const float length = transform()->localScale().x / 2 + 0.1f;
-    if (glm::length(moveDirection) <= 0) return;
-    platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(head, glm::normalize(moveDirection), hit, length, groundLayerMask)) return;
-    if (playerState != PlayerState::OnGround) return;
-    // A racer standing against a wall jumps straight up instead of into it.
-    ResetVelocity();
-    platform::Log::Info("stopeed");
-}
-
-void Controller::CheckFirstTouch() {
-    if (playerState != PlayerState::OnAir || Time::time() - lastJumpTime <= 0.2f) return;
-    const glm::vec3 v = parts->rigid->velocity();
-    parts->rigid->SetVelocity({v.x, v.y * 0.4f, v.z});
-}
+void Controller::CheckFirstTouch() { _motor.CheckFirstTouch(); }
 
 // ---- Jump support ----
 
@@ -601,50 +536,23 @@ void Controller::PlayAnim(std::string_view name, int layer, float time) {
 
 // ---- Simulation hooks ----
 
-void Controller::SimulatePhysics(float timeStep) {
-    if (moveForceDisabled) {
-        parts->rigid->AddForce({0, -disabledGravity, 0}, ForceMode::Force);
-        // The simulated racer has no wait for the ground.
-        if (playerState != PlayerState::OnAir) moveForceDisabled = false;
-        return;
-    }
-    // The wall-slide growth of the pull is not simulated.
-    if (IsRunningState(playerState)) RunStep(timeStep, gravity);
-}
+void Controller::SimulatePhysics(float timeStep) { _motor.SimulatePhysics(timeStep); }
 
-void Controller::SimulateJump() { SimulateJumpWith(jumpPower); }
+void Controller::SimulateJump() { _motor.SimulateJump(jumpPower); }
 
-void Controller::SimulateSecondJump() { SimulateJumpWith(jumpPower * doubleJumpPower); }
+void Controller::SimulateSecondJump() { _motor.SimulateJump(jumpPower * doubleJumpPower); }
 
-void Controller::SimulateJumpWith(float power) {
-    ResetYVelocity();
-    CheckStopped();
-    parts->rigid->AddForce({0, power, 0}, ForceMode::Impulse);
-    UpdateLastJumpTime();
-}
+void Controller::TrampolineSimulate(const glm::vec3& jumpDirection) { _motor.TrampolineLaunch(jumpDirection); }
 
-void Controller::TrampolineSimulate(const glm::vec3& jumpDirection) {
-    const glm::vec3 v = parts->rigid->velocity();
-    parts->rigid->SetVelocity({v.x, 0, v.z});
-    parts->rigid->AddForce(jumpDirection, ForceMode::Impulse);
-    lastJumpTime = Time::time();
-}
+void Controller::SwingJumpSimulate(const glm::vec3& force) { _motor.SwingJumpSimulate(force); }
 
-void Controller::SwingJumpSimulate(const glm::vec3& force) {
-    ResetVelocity();
-    parts->rigid->AddForce(force, ForceMode::Impulse);
-    UpdateLastJumpTime();
-}
-
-void Controller::AddSimulationForce(const glm::vec3& force, ForceMode mode) { parts->rigid->AddForce(force, mode); }
+void Controller::AddSimulationForce(const glm::vec3& force, ForceMode mode) { _motor.AddForce(force, mode); }
 
 void Controller::DisableMoveForceSimulate(float disabledGravityValue) {
     disabledGravity = disabledGravityValue;
     moveForceDisabled = true;
 }
 
-void Controller::SetDefaultSpeed() {
-    parts->rigid->SetVelocity({moveSpeed * moveDirection.x, 0, parts->rigid->velocity().z});
-}
+void Controller::SetDefaultSpeed() { _motor.ResetYVelocity(); }
 
 }  // namespace hopline

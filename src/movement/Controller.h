@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "movement/PlayerState.h"
+#include "movement/RacerMotor.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
@@ -220,15 +221,11 @@ private:
     void ResetAnimation();
     void EndClimbs();
     void FeedAnimator();
-    // One step of the run: the pull down and the forward speed eased towards its target.
-    void RunStep(float timeStep, float pull);
-    void SimulateJumpWith(float power);
-    platform::Task WaitForGround();
     platform::Task CoastToStop(bool isWinPlayer);
     platform::Task HideDeathEffect();
     platform::Transform* Model() const;
 
-    platform::Coroutine _waitForGround;
+    RacerMotor _motor{*this};
     std::function<void()> _leaveRace;
 };
 
