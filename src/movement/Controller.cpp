@@ -11,6 +11,7 @@
 #include "movement/IAIDriver.h"
 #include "movement/IStopControl.h"
 #include "movement/JumpManager.h"
+#include "movement/RacerLooks.h"
 #include "movement/RacerMotor.h"
 #include "movement/RacerParts.h"
 #include "movement/RacerServices.h"
@@ -64,22 +65,7 @@ void Controller::Update() {
     if (!isAIPlayer && parts->taps) parts->taps->TakeTaps();
     if (parts->stateManager) parts->stateManager->UpdatePlayerState();
     if (isAIPlayer && parts->aiPlayer) parts->aiPlayer->MyUpdate();
-    FeedAnimator();
-}
-
-void Controller::FeedAnimator() {
-    const glm::vec3 velocity = parts->rigid->velocity();
-    // The run animation never freezes at a standstill.
-    SetAnimFloat("SpeedMultiplier", velocity.x == 0 ? 1.0f : std::fabs(velocity.x / moveSpeed));
-    if (auto* model = activeCharacter.Get()) {
-        model->SetStepState(playerState == PlayerState::OnGround && velocity.x != 0);
-        model->SetSlideState(false);
-        model->SetSlideState(GetAnimBool("isSliding"));
-    }
-    // Gadgets turn the model themselves in their states.
-    if (IsRunningState(playerState)) UpdateRotation();
-    SetAnimFloat("YVelocity", velocity.y);
-    if (auto* model = activeCharacter.Get()) model->SetIconsDirection({1, 0, 0});
+    _looks.FeedAnimator();
 }
 
 void Controller::FixedUpdate() {
@@ -235,13 +221,7 @@ void Controller::ResetAnimation() {
     SetAnimTrigger("Finish");
 }
 
-void Controller::DisableRankMarks() {
-    if (auto* model = activeCharacter.Get()) {
-        model->SetCrownState(false);
-        model->SetSkullState(false);
-        model->SetRankState(false);
-    }
-}
+void Controller::DisableRankMarks() { _looks.ShowMarks(false, false); }
 
 // ---- Laps, ranks and the end of the racer's race ----
 
@@ -292,21 +272,9 @@ bool Controller::ShowIndicator() const {
     return RemoteConfigController::IndicatorOn && !bonus && !record;
 }
 
-void Controller::SetCrown() {
-    if (auto* model = activeCharacter.Get()) {
-        model->SetCrownState(true);
-        model->SetSkullState(false);
-        model->SetRankState(false);
-    }
-}
+void Controller::SetCrown() { _looks.ShowMarks(true, false); }
 
-void Controller::SetSkull() {
-    if (auto* model = activeCharacter.Get()) {
-        model->SetSkullState(true);
-        model->SetCrownState(false);
-        model->SetRankState(false);
-    }
-}
+void Controller::SetSkull() { _looks.ShowMarks(false, true); }
 
 void Controller::FinishRace(bool winState) {
     if (!winState) {
@@ -382,17 +350,11 @@ void Controller::OnGameFinished(GameMode /*gameMode*/, int userScore) {
 
 platform::Rigidbody* Controller::GetRigidbody() const { return parts ? parts->rigid : nullptr; }
 
-platform::Transform* Controller::Model() const { return currentAnim ? currentAnim->transform() : nullptr; }
+platform::Transform* Controller::Model() const { return _looks.Model(); }
 
-void Controller::UpdateRotation(const glm::vec3& newDirection) {
-    auto* model = Model();
-    if (!model || glm::length(newDirection) <= 0) return;
-    model->LookAt(model->position() + newDirection);
-}
+void Controller::UpdateRotation(const glm::vec3& newDirection) { _looks.UpdateRotation(newDirection); }
 
-void Controller::SetAnimRotation(const glm::vec3& euler) {
-    if (auto* model = Model()) model->SetLocalEulerAngles(euler);
-}
+void Controller::SetAnimRotation(const glm::vec3& euler) { _looks.SetAnimRotation(euler); }
 
 glm::vec3 Controller::GetCamDirection() const {
     if (playerState == PlayerState::ClimbingUp || playerState == PlayerState::ClimbingDown) return -moveDirection;
@@ -400,24 +362,9 @@ glm::vec3 Controller::GetCamDirection() const {
     return moveDirection;
 }
 
-void Controller::UpdatePlayerPosition() {
-    const float depth = (transform()->position() + glm::vec3(0, 0, 1) * zOffset).z;
-    if (auto* model = Model()) {
-        const glm::vec3 local = model->localPosition();
-        model->SetLocalPosition({local.x, local.y, depth});
-    }
-    if (auto* effect = dieFx.Get()) {
-        const glm::vec3 local = effect->transform()->localPosition();
-        effect->transform()->SetLocalPosition({local.x, local.y, depth});
-    }
-}
+void Controller::UpdatePlayerPosition() { _looks.UpdatePlayerPosition(); }
 
-void Controller::ResetAnimOffset() {
-    if (auto* model = Model()) {
-        const glm::vec3 local = model->localPosition();
-        model->SetLocalPosition({local.x, local.y, zOffset * 0.2f});
-    }
-}
+void Controller::ResetAnimOffset() { _looks.ResetAnimOffset(); }
 
 void Controller::SetLastPlatform(PlatformBase* usedPlaftorm) { lastPlatform = usedPlaftorm; }
 PlatformBase* Controller::GetLastPlatform() const { return lastPlatform.Get(); }

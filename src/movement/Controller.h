@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "movement/PlayerState.h"
+#include "movement/RacerLooks.h"
 #include "movement/RacerMotor.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
@@ -220,12 +221,12 @@ private:
     void MoveTo(const glm::vec3& position);
     void ResetAnimation();
     void EndClimbs();
-    void FeedAnimator();
     platform::Task CoastToStop(bool isWinPlayer);
     platform::Task HideDeathEffect();
     platform::Transform* Model() const;
 
     RacerMotor _motor{*this};
+    RacerLooks _looks{*this};
     std::function<void()> _leaveRace;
 };
 
