@@ -4,10 +4,11 @@
 
 #include "ai/AIChances.h"
 #include "ai/AIDelays.h"
-#include "course/TriggerInfo.h"
 #include "core/GameManager.h"
+#include "course/TriggerInfo.h"
 #include "movement/Controller.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
@@ -25,6 +26,8 @@ constexpr float kClimbRepeatSeconds = 0.03f;
 constexpr float kSuddenFirstJumpSeconds = 0.05f;
 
 }  // namespace
+
+IAIDriver* AIPlayerNew::AddTo(platform::GameObject& racer) { return racer.AddComponent<AIPlayerNew>(); }
 
 void AIPlayerNew::Start() {
     player = GetComponent<Controller>();
@@ -113,7 +116,8 @@ void AIPlayerNew::EnterVolume(const TriggerInfo& info) {
     isClimbingUp = info.isClimbingUp;
     if (info.isDoubleJump && AIChances::DrawDoubleJump(h, info.isOptional, MapIndex())) {
         reactionFreezeTime = DoubleJumpFirstDelay();
-        if (info.suddenFirstJumpWhenDoubleJump) reactionFreezeTime = platform::Random::Range(0.0f, kSuddenFirstJumpSeconds);
+        if (info.suddenFirstJumpWhenDoubleJump)
+            reactionFreezeTime = platform::Random::Range(0.0f, kSuddenFirstJumpSeconds);
         onUpdate = true;
         isDoubleJumpActive = true;
     } else {

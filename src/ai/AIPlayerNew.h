@@ -39,6 +39,9 @@ public:
     float doubleJumpDelayMaxValue = 0.6f;
     bool isPerfectClimbingUp = false;
 
+    // The driver maker for the racer factory.
+    static IAIDriver* AddTo(platform::GameObject& racer);
+
     void Start() override;
     void OnDestroy() override;
     void OnTriggerEnter(platform::Collider* other) override;

@@ -6,6 +6,7 @@
 #include "ai/AIPlayerNew.h"
 #include "course/TriggerInfo.h"
 #include "movement/Controller.h"
+#include "movement/TapInput.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -22,7 +23,14 @@ constexpr float kSwingRearmSeconds = 10.0f;
 
 }  // namespace
 
-void PlayerBot::Start() { _player = GetComponent<Controller>(); }
+void PlayerBot::Start() {
+    _player = GetComponent<Controller>();
+    if (auto* taps = GetComponent<TapInput>()) taps->SetSource(this);
+}
+
+void PlayerBot::OnDestroy() {
+    if (auto* taps = GetComponent<TapInput>()) taps->SetSource(nullptr);
+}
 
 void PlayerBot::OnTriggerEnter(platform::Collider* other) {
     platform::GameObject* volume = other ? other->gameObject() : nullptr;
@@ -75,10 +83,16 @@ void PlayerBot::Update() {
     if (_doubleJump) _secondTapAt = now + doubleJumpPause;
 }
 
-// The tap reaches the racer through the input layer on the next frame, as a person's would.
+// The tap reaches the racer on the next frame, as a person's would, and is gone after it.
 void PlayerBot::Tap() {
-    TapScreen();
+    _tapFrame = Time::frameCount() + 1;
     _lastTapAt = Time::time();
+}
+
+bool PlayerBot::TakeTap() {
+    if (_tapFrame != Time::frameCount()) return false;
+    _tapFrame = -1;
+    return true;
 }
 
 void PlayerBot::TapScreen() {

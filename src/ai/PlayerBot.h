@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <unordered_map>
 
+#include "movement/ITapSource.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -13,10 +15,10 @@ namespace hopline {
 class Controller;
 class TriggerInfo;
 
-// Drives the player's racer for the headless race by tapping the screen, the way a person's taps arrive, after
-// reading the AI trigger volumes as a good player would: it takes the better ways, skips the optional ones and
-// the traps, double-jumps where asked and climbs walls jump after jump.
-class PlayerBot : public platform::Component {
+// Drives the player's racer as its tap source, tapping the way a person's taps arrive, after reading the AI
+// trigger volumes as a good player would: it takes the better ways, skips the optional ones and the traps,
+// double-jumps where asked and climbs walls jump after jump.
+class PlayerBot : public platform::Component, public ITapSource {
 public:
     // The pause between the two taps of a double jump.
     float doubleJumpPause = 0.45f;
@@ -24,9 +26,12 @@ public:
     float climbTapPause = 0.05f;
 
     void Start() override;
+    void OnDestroy() override;
     void Update() override;
     void OnTriggerEnter(platform::Collider* other) override;
     void OnTriggerExit(platform::Collider* other) override;
+
+    bool TakeTap() override;
 
     // A tap at the middle of the screen, above the advert banner, for the next frame.
     static void TapScreen();
@@ -36,6 +41,8 @@ private:
     void Tap();
 
     Controller* _player = nullptr;
+    // The frame a tap belongs to: the one after the bot decided, as with a person's tap.
+    std::int64_t _tapFrame = -1;
     platform::Ref<platform::GameObject> _lastVolume;
     bool _armed = false;
     bool _climbing = false;

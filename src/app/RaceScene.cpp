@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ai/AIPlayerNew.h"
 #include "core/GameManager.h"
 #include "course/CourseLoader.h"
 #include "movement/Controller.h"
@@ -60,7 +61,7 @@ std::vector<Controller*> BuildRacers(platform::Scene& scene, const RaceSceneSett
     std::vector<Controller*> racers;
     for (int i = 0; i < std::max(settings.racerCount, 1); ++i) {
         setup.index = i;
-        setup.aiDriver = i > 0;
+        setup.aiDriver = i > 0 ? RacerDriverMaker(&AIPlayerNew::AddTo) : nullptr;
         // The player's racer carries the nickname; the opponents are named when a race is searched for.
         setup.name = i == 0 ? GameManager::GetPlayerName() : "Racer " + std::to_string(i + 1);
         racers.push_back(RacerFactory::Create(scene, setup));

@@ -8,6 +8,7 @@
 #include "core/RaceManagerServices.h"
 #include "core/RankingManager.h"
 #include "localisation/MultiLanguageControl.h"
+#include "core/RacerRaceLink.h"
 #include "movement/Controller.h"
 #include "platform/data/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -46,6 +47,7 @@ void GameManager::Awake() {
         return;
     }
     Instance = this;
+    RacerRaceLink::Open(*this);
     platform::Time::SetTargetFrameRate(60);
     _goldCount = platform::PlayerPrefs::GetInt(PlayerPrefKeys::GoldCount, 200);
     // Until loading has finished the race is described by the classic switch alone.
@@ -68,6 +70,7 @@ void GameManager::Update() { MapRecordManager::Instance().MyUpdate(); }
 void GameManager::OnDestroy() {
     if (_duplicate) return;
     Controller::LapFinishedEvent.Unsubscribe(this, &GameManager::OnPlayerFinished);
+    RacerRaceLink::Close(*this);
     if (Instance.Get() == this) Instance = nullptr;
 }
 
@@ -103,7 +106,7 @@ int GameManager::GetActivePlayerOnGame() const { return static_cast<int>(GetActi
 
 int GameManager::GetLivePlayerCount() const {
     return static_cast<int>(
-        std::count_if(players.begin(), players.end(), [](Controller* r) { return r->IsPlayerAlive(); }));
+        std::count_if(players.begin(), players.end(), [](Controller* r) { return r->IsInRace(); }));
 }
 
 int GameManager::GetCurrentMapID() const {

@@ -56,7 +56,7 @@ void GameManager::BattleRoyaleFinish(Controller* collisionPlayer) {
     const int lap = collisionPlayer->GetLapCount();
     std::vector<Controller*> behind;
     for (Controller* racer : players)
-        if (racer != collisionPlayer && racer->IsPlayerAlive() && racer->GetLapCount() < lap) behind.push_back(racer);
+        if (racer != collisionPlayer && racer->IsInRace() && racer->GetLapCount() < lap) behind.push_back(racer);
 
     if (!collisionPlayer->isAIPlayer && lap == activePlayerCount - 1) {
         for (Controller* racer : behind) {

@@ -2,64 +2,55 @@
 
 #include <glm/geometric.hpp>
 
-#include "course/LevelFinish.h"
-#include "movement/AirBootsControl.h"
 #include "course/AirBootsPlatform.h"
 #include "course/BreakForce.h"
 #include "course/Coin.h"
 #include "course/DirectionCheck.h"
 #include "course/FlipPlatform.h"
 #include "course/ForceArea.h"
-#include "movement/LadderControl.h"
 #include "course/LadderExit.h"
 #include "course/LadderPlatform.h"
-#include "movement/PoleControl.h"
+#include "course/LevelFinish.h"
 #include "course/PolePlatform.h"
 #include "course/Ramp.h"
 #include "course/Rope.h"
-#include "movement/RopeControl.h"
 #include "course/RopeExit.h"
 #include "course/SpeedArea.h"
 #include "course/Swing.h"
-#include "movement/SwingControl.h"
 #include "course/Teleport.h"
 #include "course/Trampoline.h"
 #include "course/Zipline.h"
-#include "movement/ZiplineControl.h"
+#include "movement/AirBootsControl.h"
 #include "movement/Controller.h"
-#include "platform/physics/ForceMode.h"
+#include "movement/LadderControl.h"
+#include "movement/PoleControl.h"
+#include "movement/RacerParts.h"
 #include "movement/RootMotionManager.h"
+#include "movement/RopeControl.h"
+#include "movement/SwingControl.h"
+#include "movement/ZiplineControl.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/ForceMode.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 
 namespace hopline {
 
-void CollisionManager::Awake() {
-    control = GetComponent<Controller>();
-    ziplineControl = GetComponent<ZiplineControl>();
-    poleControl = GetComponent<PoleControl>();
-    ladderControl = GetComponent<LadderControl>();
-    ropeControl = GetComponent<RopeControl>();
-    swingControl = GetComponent<SwingControl>();
-    airBootsControl = GetComponent<AirBootsControl>();
-}
-
 RootMotionManager* CollisionManager::ModelRootMotion() const {
-    auto* anim = control->GetCurrentAnim();
+    auto* anim = parts->control->GetCurrentAnim();
     return anim ? anim->GetComponent<RootMotionManager>() : nullptr;
 }
 
 void CollisionManager::OnTriggerEnter(platform::Collider* other) {
-    if (!control || !other) return;
+    if (!parts || !other) return;
     platform::GameObject* object = other->gameObject();
     // A scripted climb is started or ended even while the racer is out of the race, and the dispatch goes on.
     if (object->CompareTag("RootMotion")) {
         if (auto* rootMotion = ModelRootMotion()) rootMotion->MotionCollision();
     }
-    if (!control->isGamePlaying) return;
+    if (!parts->control->isGamePlaying) return;
     if (EnterRaceLine(object) || EnterElement(object)) return;
     EnterGadget(object);
 }
@@ -68,20 +59,21 @@ void CollisionManager::OnTriggerEnter(platform::Collider* other) {
 bool CollisionManager::EnterRaceLine(platform::GameObject* other) {
     if (auto* finish = other->GetComponent<LevelFinish>()) {
         // Crossing the line backwards counts nothing and lets the later lines act.
-        const glm::vec3 direction = control->moveDirection;
+        const glm::vec3 direction = parts->control->moveDirection;
         if (glm::length(direction) > 0 && glm::dot(glm::normalize(direction), finish->GetFinishDirection()) > 0) {
-            control->OnLapFinished(finish);
+            parts->control->OnLapFinished(finish);
             return true;
         }
     }
-    if (auto* coin = other->GetComponent<Coin>(); coin && !control->isAIPlayer) {
-        control->currentCoinCout += 1;
+    if (auto* coin = other->GetComponent<Coin>(); coin && !parts->control->isAIPlayer) {
+        parts->control->currentCoinCout += 1;
         coin->PoolCoin();
         return true;
     }
     if (auto* check = other->GetComponent<DirectionCheck>()) {
-        if (check->MoveDirection != control->moveDirection && control->playerState != PlayerState::OnZipline) {
-            control->moveDirection = check->MoveDirection;
+        if (check->MoveDirection != parts->control->moveDirection &&
+            parts->control->playerState != PlayerState::OnZipline) {
+            parts->control->moveDirection = check->MoveDirection;
             return true;
         }
     }
@@ -92,22 +84,22 @@ bool CollisionManager::EnterRaceLine(platform::GameObject* other) {
 bool CollisionManager::EnterElement(platform::GameObject* other) {
     // One launch per contact: not again on the same bounce.
     if (auto* trampoline = other->GetComponent<Trampoline>();
-        trampoline && platform::Time::time() - control->lastJumpTime > 0.1f) {
+        trampoline && platform::Time::time() - parts->control->lastJumpTime > 0.1f) {
         if (trampoline->disabledXVelocity) {
-            control->moveDirection = trampoline->GetMoveDirection();
-            control->UpdateState(PlayerState::OnAir);
-            control->ResetVelocity();
-            control->DisableMoveForce();
+            parts->control->moveDirection = trampoline->GetMoveDirection();
+            parts->control->UpdateState(PlayerState::OnAir);
+            parts->control->ResetVelocity();
+            parts->control->DisableMoveForce();
         }
-        control->TrampolineJump(trampoline->GetJumpDirection());
+        parts->control->TrampolineJump(trampoline->GetJumpDirection());
         return true;
     }
     if (auto* area = other->GetComponent<ForceArea>()) {
-        area->ApplyAreaForce(control);
+        area->ApplyAreaForce(parts->control);
         return true;
     }
     if (auto* breakForce = other->GetComponent<BreakForce>()) {
-        control->AddForce(breakForce->GetBreakDirection(), platform::ForceMode::VelocityChange);
+        parts->control->AddForce(breakForce->GetBreakDirection(), platform::ForceMode::VelocityChange);
         return true;
     }
     return false;
@@ -115,33 +107,33 @@ bool CollisionManager::EnterElement(platform::GameObject* other) {
 
 // The gadgets taken on entering, their exits, and the last simple elements.
 bool CollisionManager::EnterGadget(platform::GameObject* other) {
-    const PlayerState state = control->playerState;
+    const PlayerState state = parts->control->playerState;
     if (auto* pole = other->GetComponent<PolePlatform>(); pole && state != PlayerState::OnPole) {
-        if (poleControl) poleControl->StartPole(pole);
+        if (parts->poleControl) parts->poleControl->StartPole(pole);
         return true;
     }
     if (auto* rope = other->GetComponent<Rope>(); rope && state != PlayerState::OnRope) {
-        if (ropeControl) ropeControl->StartRope(rope->GetClosestRope(control));
+        if (parts->ropeControl) parts->ropeControl->StartRope(rope->GetClosestRope(parts->control));
         return true;
     }
     if (other->GetComponent<RopeExit>() && state == PlayerState::OnRope) {
-        if (ropeControl) ropeControl->ExitRope();
+        if (parts->ropeControl) parts->ropeControl->ExitRope();
         return true;
     }
     if (other->GetComponent<LadderExit>() && state == PlayerState::OnLadder) {
-        if (ladderControl) ladderControl->ExitLadder();
+        if (parts->ladderControl) parts->ladderControl->ExitLadder();
         return true;
     }
     if (auto* teleport = other->GetComponent<Teleport>()) {
-        teleport->TeleportPlayer(control);
+        teleport->TeleportPlayer(parts->control);
         return true;
     }
     if (auto* speedArea = other->GetComponent<SpeedArea>()) {
-        control->UpdateSpeedMultiplier(speedArea->GetSpeedMultiplier());
+        parts->control->UpdateSpeedMultiplier(speedArea->GetSpeedMultiplier());
         return true;
     }
     if (auto* pad = other->GetComponent<AirBootsPlatform>(); pad && state != PlayerState::OnAirBoots) {
-        if (airBootsControl) airBootsControl->StartAirBoots(pad);
+        if (parts->airBootsControl) parts->airBootsControl->StartAirBoots(pad);
         return true;
     }
     return false;
@@ -150,40 +142,41 @@ bool CollisionManager::EnterGadget(platform::GameObject* other) {
 // Ziplines, ladders and swing bars take the racer on stay, so a racer the gadget refused on entering is taken as
 // soon as the gadget accepts it, without leaving the volume.
 void CollisionManager::OnTriggerStay(platform::Collider* other) {
-    if (!control || !other || !control->isGamePlaying) return;
+    if (!parts->control || !other || !parts->control->isGamePlaying) return;
     platform::GameObject* object = other->gameObject();
-    const PlayerState state = control->playerState;
+    const PlayerState state = parts->control->playerState;
     if (auto* zipline = object->GetComponent<Zipline>(); zipline && state != PlayerState::OnZipline) {
-        if (ziplineControl) ziplineControl->StartZipline(zipline);
+        if (parts->ziplineControl) parts->ziplineControl->StartZipline(zipline);
     } else if (auto* ladder = object->GetComponent<LadderPlatform>(); ladder && state != PlayerState::OnLadder) {
-        if (ladderControl) ladderControl->StartLadder(ladder);
+        if (parts->ladderControl) parts->ladderControl->StartLadder(ladder);
     } else if (auto* swing = object->GetComponent<Swing>(); swing && state != PlayerState::OnSwing) {
         swing->StartSwing();
-        if (swingControl) swingControl->StartSwing(swing);
+        if (parts->swingControl) parts->swingControl->StartSwing(swing);
     } else if (auto* area = object->GetComponent<ForceArea>()) {
-        area->ApplyAreaForce(control);
+        area->ApplyAreaForce(parts->control);
     } else if (object->GetComponent<RopeExit>() && state == PlayerState::OnRope) {
-        if (ropeControl) ropeControl->ExitRope();
+        if (parts->ropeControl) parts->ropeControl->ExitRope();
     }
 }
 
 void CollisionManager::OnCollisionEnter(const platform::Collision& collision) {
-    if (!control || !collision.gameObject || !control->isGamePlaying) return;
+    if (!parts->control || !collision.gameObject || !parts->control->isGamePlaying) return;
     if (auto* flip = collision.gameObject->GetComponent<FlipPlatform>()) {
-        control->UpdateSpeedMultiplier(flip->GetSpeedMultipler());
+        parts->control->UpdateSpeedMultiplier(flip->GetSpeedMultipler());
         return;
     }
     // Nothing sets OnRamp, so a ramp always turns the racer along its slope.
-    if (auto* ramp = collision.gameObject->GetComponent<Ramp>(); ramp && control->playerState != PlayerState::OnRamp) {
-        control->moveDirection = ramp->GetRampDirection();
+    if (auto* ramp = collision.gameObject->GetComponent<Ramp>();
+        ramp && parts->control->playerState != PlayerState::OnRamp) {
+        parts->control->moveDirection = ramp->GetRampDirection();
     }
 }
 
 void CollisionManager::OnCollisionExit(const platform::Collision& collision) {
-    if (!control || !collision.gameObject || !control->isGamePlaying) return;
+    if (!parts->control || !collision.gameObject || !parts->control->isGamePlaying) return;
     // Undoes the factor of the contact's start.
     if (auto* flip = collision.gameObject->GetComponent<FlipPlatform>()) {
-        control->UpdateSpeedMultiplier(1 / flip->GetSpeedMultipler());
+        parts->control->UpdateSpeedMultiplier(1 / flip->GetSpeedMultipler());
     }
 }
 

@@ -1,30 +1,19 @@
 #pragma once
+#include <memory>
+
 #include "platform/scene/Component.h"
 
 namespace hopline {
 
-class AirBootsControl;
-class Controller;
-class LadderControl;
-class PoleControl;
-class RopeControl;
+struct RacerParts;
 class RootMotionManager;
-class SwingControl;
-class ZiplineControl;
 
 // Receives the contact call-backs of the racer's collider, looks at what the other collider carries and calls
 // the right element or gadget. The order of its tests is the precedence between overlapping elements.
 class CollisionManager : public platform::Component {
 public:
-    Controller* control = nullptr;
-    ZiplineControl* ziplineControl = nullptr;
-    PoleControl* poleControl = nullptr;
-    LadderControl* ladderControl = nullptr;
-    RopeControl* ropeControl = nullptr;
-    SwingControl* swingControl = nullptr;
-    AirBootsControl* airBootsControl = nullptr;
+    std::shared_ptr<const RacerParts> parts;
 
-    void Awake() override;
     void OnTriggerEnter(platform::Collider* other) override;
     void OnTriggerStay(platform::Collider* other) override;
     void OnCollisionEnter(const platform::Collision& collision) override;

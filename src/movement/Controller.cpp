@@ -4,8 +4,6 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "ai/AILevels.h"
-#include "core/GameManager.h"
 #include "course/Level.h"
 #include "course/LevelFinish.h"
 #include "course/PlatformBase.h"
@@ -13,10 +11,14 @@
 #include "movement/IAIDriver.h"
 #include "movement/IStopControl.h"
 #include "movement/JumpManager.h"
+#include "movement/RacerLooks.h"
+#include "movement/RacerMotor.h"
+#include "movement/RacerParts.h"
 #include "movement/RacerServices.h"
+#include "movement/RootMotionManager.h"
 #include "movement/StateManager.h"
+#include "movement/TapInput.h"
 #include "platform/anim/Animator.h"
-#include "platform/input/Input.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -26,119 +28,51 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
-#include "presentation/BasicRoutineHandler.h"
 #include "progression/RemoteConfigController.h"
-#include "progression/Values.h"
 
 namespace hopline {
 
 using platform::ForceMode;
 using platform::Time;
 
-namespace {
-
-// How fast the forward speed follows its target: the share of the gap closed per second of physics.
-constexpr float SpeedEasing = 3.3f;
-
-}  // namespace
-
 // ---- Life of the racer object ----
 
-void Controller::Awake() {
-    playerState = PlayerState::OnGround;
-    rigid = GetComponent<platform::Rigidbody>();
-    coll = GetComponent<platform::CapsuleCollider>();
-    stateManager = GetComponent<StateManager>();
-    jumpManager = GetComponent<JumpManager>();
-    aiPlayer = GetComponent<IAIDriver>();
-    controls = gameObject()->GetComponents<IStopControl>();
-}
+void Controller::Awake() { playerState = PlayerState::OnGround; }
 
 void Controller::Start() {
-    isAIPlayer = aiPlayer != nullptr;
+    isAIPlayer = parts->aiPlayer != nullptr;
     // The player's racer can double-jump from the start; an AI racer only when its driver allows it.
     doubleJump = !isAIPlayer;
-    GameManager::StartSearchingEvent.Subscribe(this, &Controller::UpdateCharacter);
-    GameManager::LevelCreatedEvent.Subscribe(this, &Controller::OnLevelCreated);
-    GameManager::GameStartedEvent.Subscribe(this, &Controller::OnGameStarted);
-    GameManager::GameFinishedEvent.Subscribe(this, &Controller::OnGameFinished);
-    _subscribed = true;
-    auto setUp = [racer = platform::Ref<Controller>(this)] {
-        if (!racer) return;
-        racer->UpdateCharacter();
-        racer->UpdatePlayerPosition();
-    };
-    if (auto* handler = BasicRoutineHandler::Instance.Get()) {
-        handler->WaitForEndOfFrame(setUp);
-    } else {
-        setUp();
-    }
+    if (RacerServices::race) _leaveRace = RacerServices::race->Follow(*this);
+    StartCoroutine(SetUpAtEndOfFrame());
+}
+
+platform::Task Controller::SetUpAtEndOfFrame() {
+    co_await platform::WaitForEndOfFrame();
+    UpdateCharacter();
+    UpdatePlayerPosition();
 }
 
 void Controller::OnDestroy() {
-    if (!_subscribed) return;
-    GameManager::StartSearchingEvent.Unsubscribe(this, &Controller::UpdateCharacter);
-    GameManager::LevelCreatedEvent.Unsubscribe(this, &Controller::OnLevelCreated);
-    GameManager::GameStartedEvent.Unsubscribe(this, &Controller::OnGameStarted);
-    GameManager::GameFinishedEvent.Unsubscribe(this, &Controller::OnGameFinished);
-    _subscribed = false;
+    if (_leaveRace) _leaveRace();
+    _leaveRace = nullptr;
 }
 
 // ---- Every frame and every physics step ----
 
 void Controller::Update() {
     if (!isGamePlaying) return;
-    if (!isAIPlayer) {
-        auto press = platform::Input::PressBegan();
-        // A press inside the advert banner strip at the bottom of the screen is not a jump.
-        if (press && press->y >= Values::BannerHeight) Jump();
-    }
-    if (stateManager) stateManager->UpdatePlayerState();
-    if (isAIPlayer && aiPlayer) aiPlayer->MyUpdate();
-    FeedAnimator();
-}
-
-void Controller::FeedAnimator() {
-    const glm::vec3 velocity = rigid->velocity();
-    // The run animation never freezes at a standstill.
-    SetAnimFloat("SpeedMultiplier", velocity.x == 0 ? 1.0f : std::fabs(velocity.x / moveSpeed));
-    if (auto* model = activeCharacter.Get()) {
-        model->SetStepState(playerState == PlayerState::OnGround && velocity.x != 0);
-        model->SetSlideState(false);
-        model->SetSlideState(GetAnimBool("isSliding"));
-    }
-    // Gadgets turn the model themselves in their states.
-    if (IsRunningState(playerState)) UpdateRotation();
-    SetAnimFloat("YVelocity", velocity.y);
-    if (auto* model = activeCharacter.Get()) model->SetIconsDirection({1, 0, 0});
+    if (!isAIPlayer && parts->taps) parts->taps->TakeTaps();
+    if (parts->stateManager) parts->stateManager->UpdatePlayerState();
+    if (isAIPlayer && parts->aiPlayer) parts->aiPlayer->MyUpdate();
+    _looks.FeedAnimator();
 }
 
 void Controller::FixedUpdate() {
-    if (!isGamePlaying) return;
-    if (moveForceDisabled) {
-        rigid->AddForce({0, -disabledGravity, 0}, ForceMode::Force);
-        return;
-    }
-    if (IsRunningState(playerState)) {
-        RunStep(Time::deltaTime(), GetGravity());
-    } else if (playerState == PlayerState::OnZipline || playerState == PlayerState::OnLadder) {
-        rigid->SetVelocity(moveDirection * moveSpeed * speedMultiplier);
-    }
+    if (isGamePlaying) _motor.Step(Time::deltaTime());
 }
 
-void Controller::RunStep(float timeStep, float pull) {
-    rigid->AddForce({0, -pull, 0}, ForceMode::Force);
-    const float target = moveDirection.x * moveSpeed * speedMultiplier;
-    const glm::vec3 velocity = rigid->velocity();
-    const float t = std::clamp(timeStep * SpeedEasing, 0.0f, 1.0f);
-    // Only the x part of the target drives the body; the racer stays in the course plane.
-    rigid->SetVelocity({velocity.x + (target - velocity.x) * t, velocity.y, 0});
-}
-
-float Controller::GetGravity() const {
-    if (playerState != PlayerState::ClimbingDown) return gravity;
-    return climbGravity + 2 * (Time::time() - climbTime) * climbGravity;
-}
+float Controller::GetGravity() const { return _motor.GetGravity(); }
 
 // ---- Race life ----
 
@@ -171,18 +105,18 @@ void Controller::SetPlayer(const std::string& playerNameString) {
 }
 
 void Controller::SetAIHardness(int value) {
-    if (!aiPlayer) {
+    if (!parts->aiPlayer) {
         platform::Log::Warning("ai player script is null");
         return;
     }
-    aiPlayer->SetAIHardnessLevel(value);
+    parts->aiPlayer->SetAIHardnessLevel(value);
 }
 
 void Controller::OnLevelCreated(Level* currentLevel) {
     if (!isPlayerActive || !currentLevel) return;
     ResetPlayer();
-    rigid->SetCollisionDetectionMode(platform::CollisionDetectionMode::Discrete);
-    rigid->SetIsKinematic(true);
+    parts->rigid->SetCollisionDetectionMode(platform::CollisionDetectionMode::Discrete);
+    parts->rigid->SetIsKinematic(true);
     moveDirection = currentLevel->startDirection;
     UpdateRotation();
     playerState = PlayerState::OnGround;
@@ -193,8 +127,8 @@ void Controller::OnLevelCreated(Level* currentLevel) {
 
 void Controller::OnGameStarted(Level* currentLevel) {
     if (!isPlayerActive || !currentLevel) return;
-    rigid->SetIsKinematic(false);
-    rigid->SetCollisionDetectionMode(platform::CollisionDetectionMode::Continuous);
+    parts->rigid->SetIsKinematic(false);
+    parts->rigid->SetCollisionDetectionMode(platform::CollisionDetectionMode::Continuous);
     isGamePlaying = true;
     SetAnimTrigger("Start");
     if (moveDirection != currentLevel->startDirection) moveDirection = currentLevel->startDirection;
@@ -240,7 +174,8 @@ void Controller::TakeMarkerColour() {
 // ---- Reset ----
 
 void Controller::ResetPlayer() {
-    for (IStopControl* control : controls) control->StopControl();
+    for (IStopControl* control : parts->controls) control->StopControl();
+    EndClimbs();
     StopAllCoroutines();
     ResetAnimation();
     DisableRankMarks();
@@ -265,6 +200,19 @@ void Controller::ResetPlayer() {
     canInteraction = true;
 }
 
+// Before the animator is sent back to idle: leaving the climb's state must not hand the racer back its run.
+void Controller::EndClimbs() {
+    for (auto& model : characters)
+        if (auto* climb = model ? model->GetComponent<RootMotionManager>() : nullptr) climb->CancelRootMotion();
+}
+
+bool Controller::IsClimbingOver() const {
+    return std::any_of(characters.begin(), characters.end(), [](const platform::Ref<CharacterBase>& model) {
+        auto* climb = model ? model->GetComponent<RootMotionManager>() : nullptr;
+        return climb && climb->IsClimbing();
+    });
+}
+
 void Controller::ResetAnimation() {
     SetAnimFloat("JumpType", 0);
     for (const char* flag : {"OnGround", "OnWall", "isJumped", "OnZipline", "isSliding", "OnPole", "OnLadder", "OnRope",
@@ -273,23 +221,17 @@ void Controller::ResetAnimation() {
     SetAnimTrigger("Finish");
 }
 
-void Controller::DisableRankMarks() {
-    if (auto* model = activeCharacter.Get()) {
-        model->SetCrownState(false);
-        model->SetSkullState(false);
-        model->SetRankState(false);
-    }
-}
+void Controller::DisableRankMarks() { _looks.ShowMarks(false, false); }
 
 // ---- Laps, ranks and the end of the racer's race ----
 
 void Controller::OnLapFinished(LevelFinish* levelFinish) {
     currentLapCount += 1;
     LapFinishedEvent.Invoke(this);
-    auto* manager = GameManager::Instance.Get();
-    if (!isAIPlayer && manager && RacerServices::raceScreens &&
-        (manager->gameMode == GameMode::fixedLap || RemoteConfigController::ShowLapOnBR)) {
-        RacerServices::raceScreens->SetLapCount(currentLapCount, manager->lapCount);
+    auto* race = RacerServices::race.Get();
+    if (!isAIPlayer && race && RacerServices::raceScreens &&
+        (race->GetCurrentGameMode() == GameMode::fixedLap || RemoteConfigController::ShowLapOnBR)) {
+        RacerServices::raceScreens->SetLapCount(currentLapCount, race->GetLapCount());
     }
     // The race manager may have ended this racer's race while handling the lap.
     if (isGamePlaying && levelFinish && levelFinish->IsTeleportFinish()) {
@@ -298,22 +240,23 @@ void Controller::OnLapFinished(LevelFinish* levelFinish) {
     }
 }
 
-void Controller::MoveTo(const glm::vec3& position) { rigid->SetPosition(position); }
+void Controller::MoveTo(const glm::vec3& position) { parts->rigid->SetPosition(position); }
 
 void Controller::UpdateRank(int rank) {
     if (!isGamePlaying) return;
     playerRank = rank;
-    auto* manager = GameManager::Instance.Get();
-    if (!manager) return;
+    auto* race = RacerServices::race.Get();
+    if (!race) return;
     const bool indicator = ShowIndicator();
+    const bool battleRoyale = race->GetCurrentGameMode() == GameMode::battleRoyale;
     if (rank == 1 && indicator) {
         SetCrown();
-    } else if (manager->gameMode == GameMode::battleRoyale && rank == manager->GetLivePlayerCount() && indicator) {
+    } else if (battleRoyale && rank == race->GetLivePlayerCount() && indicator) {
         SetSkull();
     } else {
         DisableRankMarks();
     }
-    if (manager->gameMode != GameMode::battleRoyale || rank != manager->GetLivePlayerCount()) return;
+    if (!battleRoyale || rank != race->GetLivePlayerCount()) return;
     const bool notice = RacerServices::developer ? RacerServices::developer->ShowEliminatePlayer()
                                                  : RemoteConfigController::ShowEliminatePlayer;
     if (notice && RacerServices::raceScreens) {
@@ -322,28 +265,16 @@ void Controller::UpdateRank(int rank) {
 }
 
 bool Controller::ShowIndicator() const {
-    auto* manager = GameManager::Instance.Get();
-    const bool bonus = manager && manager->IsInBonusMode();
+    auto* race = RacerServices::race.Get();
+    const bool bonus = race && race->IsInBonusMode();
     if (RacerServices::developer) return RacerServices::developer->ShowIndicator() && !bonus;
-    const bool record = manager && manager->IsInRecordMode();
+    const bool record = race && race->IsInRecordMode();
     return RemoteConfigController::IndicatorOn && !bonus && !record;
 }
 
-void Controller::SetCrown() {
-    if (auto* model = activeCharacter.Get()) {
-        model->SetCrownState(true);
-        model->SetSkullState(false);
-        model->SetRankState(false);
-    }
-}
+void Controller::SetCrown() { _looks.ShowMarks(true, false); }
 
-void Controller::SetSkull() {
-    if (auto* model = activeCharacter.Get()) {
-        model->SetSkullState(true);
-        model->SetCrownState(false);
-        model->SetRankState(false);
-    }
-}
+void Controller::SetSkull() { _looks.ShowMarks(false, true); }
 
 void Controller::FinishRace(bool winState) {
     if (!winState) {
@@ -376,10 +307,10 @@ platform::Task Controller::CoastToStop(bool isWinPlayer) {
     co_await platform::WaitForSeconds(platform::Random::Range(0.1f, 0.3f));
     float braking = platform::Random::Range(0.2f, 0.5f);
     // The racer slows down, but stops braking as soon as it moves backwards.
-    float heading = Heading(moveDirection, rigid->velocity());
+    float heading = Heading(moveDirection, parts->rigid->velocity());
     while (braking > 0 && heading > 0) {
-        rigid->SetVelocity(rigid->velocity() * 0.95f);
-        heading = Heading(moveDirection, rigid->velocity());
+        parts->rigid->SetVelocity(parts->rigid->velocity() * 0.95f);
+        heading = Heading(moveDirection, parts->rigid->velocity());
         braking -= Time::deltaTime();
         co_await platform::WaitForEndOfFrame();
     }
@@ -406,30 +337,26 @@ platform::Task Controller::HideDeathEffect() {
 }
 
 void Controller::OnGameFinished(GameMode /*gameMode*/, int userScore) {
-    auto* manager = GameManager::Instance.Get();
-    if (isAIPlayer || !isPlayerActive || !manager || manager->IsInBonusMode() || manager->IsInRecordMode()) return;
-    AILevels::Instance().RaceFinished(userScore);
+    auto* race = RacerServices::race.Get();
+    if (isAIPlayer || !isPlayerActive || !race || race->IsInBonusMode() || race->IsInRecordMode()) return;
+    race->PlayerRaceFinished(userScore);
     if (!RacerServices::analytics) return;
     if (userScore == 1) {
-        RacerServices::analytics->GameWinEvent(manager->GetCurrentLevelID());
+        RacerServices::analytics->GameWinEvent(race->GetCurrentLevelID());
     } else {
-        RacerServices::analytics->GameLoseEvent(manager->GetCurrentLevelID());
+        RacerServices::analytics->GameLoseEvent(race->GetCurrentLevelID());
     }
 }
 
 // ---- State, direction and model pose ----
 
-platform::Transform* Controller::Model() const { return currentAnim ? currentAnim->transform() : nullptr; }
+platform::Rigidbody* Controller::GetRigidbody() const { return parts ? parts->rigid : nullptr; }
 
-void Controller::UpdateRotation(const glm::vec3& newDirection) {
-    auto* model = Model();
-    if (!model || glm::length(newDirection) <= 0) return;
-    model->LookAt(model->position() + newDirection);
-}
+platform::Transform* Controller::Model() const { return _looks.Model(); }
 
-void Controller::SetAnimRotation(const glm::vec3& euler) {
-    if (auto* model = Model()) model->SetLocalEulerAngles(euler);
-}
+void Controller::UpdateRotation(const glm::vec3& newDirection) { _looks.UpdateRotation(newDirection); }
+
+void Controller::SetAnimRotation(const glm::vec3& euler) { _looks.SetAnimRotation(euler); }
 
 glm::vec3 Controller::GetCamDirection() const {
     if (playerState == PlayerState::ClimbingUp || playerState == PlayerState::ClimbingDown) return -moveDirection;
@@ -437,24 +364,9 @@ glm::vec3 Controller::GetCamDirection() const {
     return moveDirection;
 }
 
-void Controller::UpdatePlayerPosition() {
-    const float depth = (transform()->position() + glm::vec3(0, 0, 1) * zOffset).z;
-    if (auto* model = Model()) {
-        const glm::vec3 local = model->localPosition();
-        model->SetLocalPosition({local.x, local.y, depth});
-    }
-    if (auto* effect = dieFx.Get()) {
-        const glm::vec3 local = effect->transform()->localPosition();
-        effect->transform()->SetLocalPosition({local.x, local.y, depth});
-    }
-}
+void Controller::UpdatePlayerPosition() { _looks.UpdatePlayerPosition(); }
 
-void Controller::ResetAnimOffset() {
-    if (auto* model = Model()) {
-        const glm::vec3 local = model->localPosition();
-        model->SetLocalPosition({local.x, local.y, zOffset * 0.2f});
-    }
-}
+void Controller::ResetAnimOffset() { _looks.ResetAnimOffset(); }
 
 void Controller::SetLastPlatform(PlatformBase* usedPlaftorm) { lastPlatform = usedPlaftorm; }
 PlatformBase* Controller::GetLastPlatform() const { return lastPlatform.Get(); }
@@ -505,64 +417,28 @@ void Controller::ResetAreaForce() {
 // ---- Velocity and forces ----
 
 void Controller::AddForce(const glm::vec3& forceDirection, ForceMode mode) {
-    if (isGamePlaying) rigid->AddForce(forceDirection, mode);
+    if (isGamePlaying) _motor.AddForce(forceDirection, mode);
 }
 
-void Controller::ResetVelocity() { rigid->SetVelocity({0, 0, 0}); }
+void Controller::ResetVelocity() { _motor.ResetVelocity(); }
 
-void Controller::ResetXVelocity() {
-    const glm::vec3 v = rigid->velocity();
-    rigid->SetVelocity({0, v.y, v.z});
-}
+void Controller::ResetXVelocity() { _motor.ResetXVelocity(); }
 
-void Controller::ResetYVelocity() { rigid->SetVelocity({moveSpeed * moveDirection.x, 0, rigid->velocity().z}); }
+void Controller::ResetYVelocity() { _motor.ResetYVelocity(); }
 
-void Controller::SetAfterMotionSpeed(float speed) {
-    rigid->SetVelocity({moveDirection.x * moveSpeed * speed, 0, rigid->velocity().z});
-}
+void Controller::SetAfterMotionSpeed(float speed) { _motor.SetAfterMotionSpeed(speed); }
 
-void Controller::SetVelocityDirection(int direction) {
-    const glm::vec3 v = rigid->velocity();
-    rigid->SetVelocity({std::fabs(v.x) * static_cast<float>(direction), v.y, v.z});
-}
+void Controller::SetVelocityDirection(int direction) { _motor.SetVelocityDirection(direction); }
 
-void Controller::DisableMoveForce(float disabledGravityValue) {
-    moveForceDisabled = true;
-    disabledGravity = disabledGravityValue;
-    moveDisabledTime = Time::time();
-    // At most one wait for the ground runs per racer.
-    StopCoroutine(_waitForGround);
-    _waitForGround = StartCoroutine(WaitForGround());
-}
+void Controller::DisableMoveForce(float disabledGravityValue) { _motor.DisableMoveForce(disabledGravityValue); }
 
-platform::Task Controller::WaitForGround() {
-    co_await platform::WaitUntil(
-        [this] { return playerState != PlayerState::OnAir && Time::time() - moveDisabledTime > 0.1f; });
-    moveForceDisabled = false;
-}
+void Controller::CheckStopped() { _motor.CheckStopped(); }
 
-void Controller::CheckStopped() {
-    if (!coll) return;
-    const glm::vec3 head = transform()->position() + glm::vec3(0, 1, 0) * (coll->height() / 2);
-    const float length = transform()->localScale().x / 2 + 0.1f;
-    if (glm::length(moveDirection) <= 0) return;
-    platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(head, glm::normalize(moveDirection), hit, length, groundLayerMask)) return;
-    if (playerState != PlayerState::OnGround) return;
-    // A racer standing against a wall jumps straight up instead of into it.
-    ResetVelocity();
-    platform::Log::Info("stopeed");
-}
-
-void Controller::CheckFirstTouch() {
-    if (playerState != PlayerState::OnAir || Time::time() - lastJumpTime <= 0.2f) return;
-    const glm::vec3 v = rigid->velocity();
-    rigid->SetVelocity({v.x, v.y * 0.4f, v.z});
-}
+void Controller::CheckFirstTouch() { _motor.CheckFirstTouch(); }
 
 // ---- Jump support ----
 
-bool Controller::Jump() { return jumpManager && jumpManager->Jump(); }
+bool Controller::Jump() { return parts->jumpManager && parts->jumpManager->Jump(); }
 
 bool Controller::CanJump() const {
     if (playerState == PlayerState::OnZipline) return false;
@@ -609,48 +485,23 @@ void Controller::PlayAnim(std::string_view name, int layer, float time) {
 
 // ---- Simulation hooks ----
 
-void Controller::SimulatePhysics(float timeStep) {
-    if (moveForceDisabled) {
-        rigid->AddForce({0, -disabledGravity, 0}, ForceMode::Force);
-        // The simulated racer has no wait for the ground.
-        if (playerState != PlayerState::OnAir) moveForceDisabled = false;
-        return;
-    }
-    // The wall-slide growth of the pull is not simulated.
-    if (IsRunningState(playerState)) RunStep(timeStep, gravity);
-}
+void Controller::SimulatePhysics(float timeStep) { _motor.SimulatePhysics(timeStep); }
 
-void Controller::SimulateJump() { SimulateJumpWith(jumpPower); }
+void Controller::SimulateJump() { _motor.SimulateJump(jumpPower); }
 
-void Controller::SimulateSecondJump() { SimulateJumpWith(jumpPower * doubleJumpPower); }
+void Controller::SimulateSecondJump() { _motor.SimulateJump(jumpPower * doubleJumpPower); }
 
-void Controller::SimulateJumpWith(float power) {
-    ResetYVelocity();
-    CheckStopped();
-    rigid->AddForce({0, power, 0}, ForceMode::Impulse);
-    UpdateLastJumpTime();
-}
+void Controller::TrampolineSimulate(const glm::vec3& jumpDirection) { _motor.TrampolineLaunch(jumpDirection); }
 
-void Controller::TrampolineSimulate(const glm::vec3& jumpDirection) {
-    const glm::vec3 v = rigid->velocity();
-    rigid->SetVelocity({v.x, 0, v.z});
-    rigid->AddForce(jumpDirection, ForceMode::Impulse);
-    lastJumpTime = Time::time();
-}
+void Controller::SwingJumpSimulate(const glm::vec3& force) { _motor.SwingJumpSimulate(force); }
 
-void Controller::SwingJumpSimulate(const glm::vec3& force) {
-    ResetVelocity();
-    rigid->AddForce(force, ForceMode::Impulse);
-    UpdateLastJumpTime();
-}
-
-void Controller::AddSimulationForce(const glm::vec3& force, ForceMode mode) { rigid->AddForce(force, mode); }
+void Controller::AddSimulationForce(const glm::vec3& force, ForceMode mode) { _motor.AddForce(force, mode); }
 
 void Controller::DisableMoveForceSimulate(float disabledGravityValue) {
     disabledGravity = disabledGravityValue;
     moveForceDisabled = true;
 }
 
-void Controller::SetDefaultSpeed() { rigid->SetVelocity({moveSpeed * moveDirection.x, 0, rigid->velocity().z}); }
+void Controller::SetDefaultSpeed() { _motor.ResetYVelocity(); }
 
 }  // namespace hopline

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -6,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "progression/GameMode.h"
 #include "movement/PlayerState.h"
+#include "movement/RacerLooks.h"
+#include "movement/RacerMotor.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
+#include "progression/GameMode.h"
 
 namespace hopline::platform {
 enum class ForceMode;
@@ -30,6 +33,7 @@ class JumpManager;
 class Level;
 class LevelFinish;
 class PlatformBase;
+struct RacerParts;
 class StateManager;
 
 // The character controller of every racer, the player's and the AI's alike: the forward run along the moving
@@ -65,28 +69,24 @@ public:
     int currentLapCount = 0;
     int currentCoinCout = 0;
     int activeCharacterId = 0;
-    std::vector<IStopControl*> controls;
     bool moveForceDisabled = false;
     bool doubleJumped = false;
     bool isGamePlaying = false;
     bool isPlayerActive = false;
     std::shared_ptr<platform::Material> playerMaterial;
-    platform::CapsuleCollider* coll = nullptr;
     glm::vec3 moveDirection{1, 0, 0};
-    platform::Rigidbody* rigid = nullptr;
     platform::Animator* currentAnim = nullptr;
-    StateManager* stateManager = nullptr;
-    JumpManager* jumpManager = nullptr;
     platform::Ref<PlatformBase> lastPlatform;
     platform::Ref<platform::WorldText> nameField;
     float moveDisabledTime = 0;
     bool isAIPlayer = false;
-    IAIDriver* aiPlayer = nullptr;
     int groundLayerMask = 0;
     int playerID = 0;
     glm::vec4 playerColor{1};
     int playerRank = 1;
     std::vector<glm::vec3> path;
+    // The racer's body, collider, driver, gadget controls and sibling parts, shared by all of them.
+    std::shared_ptr<const RacerParts> parts;
 
     void Awake() override;
     void Start() override;
@@ -104,8 +104,13 @@ public:
     int GetPlayerRank() const { return playerRank; }
     void SetInteractionState(bool state) { canInteraction = state; }
     bool GetInteractionState() const { return canInteraction; }
+    // The character set-up: the model and t-shirt from the store, or the opponent's look, and the marker colour.
+    void UpdateCharacter();
     void UpdateCharacterForTournament() { UpdateCharacter(); }
     bool IsPlayerAlive() const { return isGamePlaying; }
+    // Running, or climbing over an obstacle while its body waits: either way the racer is still in the race.
+    bool IsInRace() const { return isGamePlaying || IsClimbingOver(); }
+    bool IsClimbingOver() const;
     bool PlayerIsActive() const { return isPlayerActive; }
     int GetLapCount() const { return currentLapCount; }
     const std::string& GetPlayerName() const { return playerName; }
@@ -146,7 +151,7 @@ public:
     PlatformBase* GetLastPlatform() const;
     void ResetLastPlatform();
     void UpdateClimbTime();
-    platform::Rigidbody* GetRigidbody() const { return rigid; }
+    platform::Rigidbody* GetRigidbody() const;
     platform::Animator* GetCurrentAnim() const { return currentAnim; }
     float GetMoveSpeed() const { return moveSpeed; }
     float GetSpeedMultiplier() const { return speedMultiplier; }
@@ -210,22 +215,19 @@ public:
 
 private:
     void ShowName(bool shown);
-    void UpdateCharacter();
+    platform::Task SetUpAtEndOfFrame();
     void TakeMarkerColour();
     void EndAreaBeforeSpeedChange();
     void MoveTo(const glm::vec3& position);
     void ResetAnimation();
-    void FeedAnimator();
-    // One step of the run: the pull down and the forward speed eased towards its target.
-    void RunStep(float timeStep, float pull);
-    void SimulateJumpWith(float power);
-    platform::Task WaitForGround();
+    void EndClimbs();
     platform::Task CoastToStop(bool isWinPlayer);
     platform::Task HideDeathEffect();
     platform::Transform* Model() const;
 
-    platform::Coroutine _waitForGround;
-    bool _subscribed = false;
+    RacerMotor _motor{*this};
+    RacerLooks _looks{*this};
+    std::function<void()> _leaveRace;
 };
 
 }  // namespace hopline

@@ -1,78 +1,71 @@
 #include "movement/JumpManager.h"
 
 #include "movement/AirBootsControl.h"
+#include "movement/Controller.h"
 #include "movement/LadderControl.h"
 #include "movement/PoleControl.h"
+#include "movement/RacerParts.h"
 #include "movement/RopeControl.h"
 #include "movement/SwingControl.h"
 #include "movement/ZiplineControl.h"
-#include "movement/Controller.h"
 #include "platform/physics/ForceMode.h"
 
 namespace hopline {
 
-void JumpManager::Awake() {
-    control = GetComponent<Controller>();
-    swingControl = GetComponent<SwingControl>();
-    ropeControl = GetComponent<RopeControl>();
-    poleControl = GetComponent<PoleControl>();
-    ladderControl = GetComponent<LadderControl>();
-    ziplineControl = GetComponent<ZiplineControl>();
-    airBootsControl = GetComponent<AirBootsControl>();
-}
-
 bool JumpManager::Jump() {
-    if (!control || !control->isGamePlaying) return false;
-    const PlayerState state = control->GetState();
+    if (!parts || !parts->control->isGamePlaying) return false;
+    const PlayerState state = parts->control->GetState();
     if (state == PlayerState::OnLadder) {
         // The ladder lets the racer go by itself.
-        if (ladderControl) ladderControl->ExitLadder();
+        if (parts->ladderControl) parts->ladderControl->ExitLadder();
         return true;
     }
     if (!Allowed()) return false;
     if (state == PlayerState::ClimbingUp || state == PlayerState::ClimbingDown) {
         // Leap back from the wall.
-        control->ReverseMoveDirection();
+        parts->control->ReverseMoveDirection();
     }
-    float power = control->GetJumpPower();
+    float power = parts->control->GetJumpPower();
     if (state == PlayerState::OnAir) {
-        control->SetDoubleJumpState(true);
-        power *= control->GetDoubleJumpPower();
+        parts->control->SetDoubleJumpState(true);
+        power *= parts->control->GetDoubleJumpPower();
     }
     // Every jump starts from the same vertical state and runs forward at once.
-    control->ResetYVelocity();
-    control->CheckStopped();
+    parts->control->ResetYVelocity();
+    parts->control->CheckStopped();
     HandOver(power);
     return true;
 }
 
 // Inside a force area there is no air jump and jumps are spaced; in the air there is one jump only.
 bool JumpManager::Allowed() const {
-    const PlayerState state = control->GetState();
-    if (control->IsAreaForceApplyed() && (state == PlayerState::OnAir || !control->IsJumped())) return false;
-    if (state == PlayerState::OnAir && (!control->GetDoubleJump() || control->IsDoubleJumped())) return false;
+    const PlayerState state = parts->control->GetState();
+    if (parts->control->IsAreaForceApplyed() && (state == PlayerState::OnAir || !parts->control->IsJumped()))
+        return false;
+    if (state == PlayerState::OnAir && (!parts->control->GetDoubleJump() || parts->control->IsDoubleJumped()))
+        return false;
     return true;
 }
 
 void JumpManager::HandOver(float power) {
-    switch (control->GetState()) {
+    switch (parts->control->GetState()) {
         case PlayerState::OnSwing:
-            if (swingControl) {
-                swingControl->ExitSwing();
-                SwingJump(swingControl->GetExitForce());
+            if (parts->swingControl) {
+                parts->swingControl->ExitSwing();
+                SwingJump(parts->swingControl->GetExitForce());
             }
             break;
         case PlayerState::OnRope:
-            if (ropeControl) ropeControl->ExitRope();
+            if (parts->ropeControl) parts->ropeControl->ExitRope();
             break;
         case PlayerState::OnPole:
-            if (poleControl) poleControl->JumpOnPole();
+            if (parts->poleControl) parts->poleControl->JumpOnPole();
             break;
         case PlayerState::OnAirBoots:
-            if (airBootsControl) airBootsControl->JumpOnAirBoots();
+            if (parts->airBootsControl) parts->airBootsControl->JumpOnAirBoots();
             break;
         case PlayerState::OnZipline:
-            if (ziplineControl) ziplineControl->JumpOnZipline();
+            if (parts->ziplineControl) parts->ziplineControl->JumpOnZipline();
             NomalJump(power);
             break;
         default:
@@ -82,22 +75,22 @@ void JumpManager::HandOver(float power) {
 }
 
 void JumpManager::NomalJump(float jumpPower) {
-    control->AddForce({0, jumpPower, 0}, platform::ForceMode::Impulse);
-    control->UpdateLastJumpTime();
+    parts->control->AddForce({0, jumpPower, 0}, platform::ForceMode::Impulse);
+    parts->control->UpdateLastJumpTime();
     // A jump off a zipline with the air jump still free shows only the second half of the take-off.
-    if (control->GetState() != PlayerState::OnGround && !control->IsDoubleJumped()) {
-        control->PlayAnim("Jump Start", 0, 0.5f);
-        control->SetAnimBool("OnWall", false);
+    if (parts->control->GetState() != PlayerState::OnGround && !parts->control->IsDoubleJumped()) {
+        parts->control->PlayAnim("Jump Start", 0, 0.5f);
+        parts->control->SetAnimBool("OnWall", false);
     } else {
-        control->PlayAnim("Jump Start", 0, 0);
+        parts->control->PlayAnim("Jump Start", 0, 0);
     }
 }
 
 void JumpManager::SwingJump(const glm::vec3& force) {
-    control->ResetVelocity();
-    control->AddForce(force, platform::ForceMode::Impulse);
-    control->UpdateLastJumpTime();
-    control->PlayAnim("Jump Start", 0, 0);
+    parts->control->ResetVelocity();
+    parts->control->AddForce(force, platform::ForceMode::Impulse);
+    parts->control->UpdateLastJumpTime();
+    parts->control->PlayAnim("Jump Start", 0, 0);
 }
 
 }  // namespace hopline

@@ -1,20 +1,21 @@
 #include "movement/RacerFactory.h"
 
-#include "ai/AIPlayerNew.h"
 #include "movement/AirBootsControl.h"
-#include "movement/LadderControl.h"
-#include "movement/PoleControl.h"
-#include "movement/RopeControl.h"
-#include "movement/SwingControl.h"
-#include "movement/ZiplineControl.h"
 #include "movement/CharacterBase.h"
 #include "movement/CollisionManager.h"
 #include "movement/Controller.h"
 #include "movement/JumpManager.h"
+#include "movement/LadderControl.h"
 #include "movement/MotionAnimation.h"
+#include "movement/PoleControl.h"
 #include "movement/RacerMarkLooks.h"
+#include "movement/RacerParts.h"
 #include "movement/RootMotionManager.h"
+#include "movement/RopeControl.h"
 #include "movement/StateManager.h"
+#include "movement/SwingControl.h"
+#include "movement/TapInput.h"
+#include "movement/ZiplineControl.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -79,16 +80,19 @@ void AddMovement(GameObject& racer, const RacerSetup& setup) {
     racer.AddComponent<ZiplineControl>();
     racer.AddComponent<LadderControl>();
     racer.AddComponent<AirBootsControl>();
-    if (setup.aiDriver) racer.AddComponent<AIPlayerNew>();
+    if (setup.aiDriver) {
+        setup.aiDriver(racer);
+    } else {
+        racer.AddComponent<TapInput>();
+    }
 }
 
 // One character model with its marks over the head and its effects at the feet. The model stands with its feet
 // at its origin, so it sits half a capsule below the racer's centre, at the racer's lane depth.
 CharacterBase* AddCharacter(Scene& scene, GameObject& racer, const RacerSetup& setup, int characterIndex,
                             const std::shared_ptr<platform::Material>& body) {
-    GameObject* model = setup.buildModel
-                            ? setup.buildModel(scene, racer.transform(), characterIndex, body, setup.animator)
-                            : nullptr;
+    GameObject* model =
+        setup.buildModel ? setup.buildModel(scene, racer.transform(), characterIndex, body, setup.animator) : nullptr;
     if (!model || !model->GetComponent<platform::Animator>()) {
         if (model) platform::Log::Warning("racer model {} has no animator; a bare model is used", characterIndex);
         model = BareModel(scene, racer.transform(), characterIndex, setup.animator);
@@ -146,6 +150,7 @@ Controller* RacerFactory::Create(Scene& scene, const RacerSetup& setup) {
         control->characters.emplace_back(AddCharacter(scene, *racer, setup, i, control->playerMaterial));
     }
     AddLabelAndEffect(scene, *racer, *control, setup);
+    RacerParts::Link(*racer);
     racer->SetActive(true);
     return control;
 }

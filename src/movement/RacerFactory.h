@@ -19,13 +19,17 @@ class Transform;
 namespace hopline {
 
 class Controller;
+class IAIDriver;
 
 // Builds a character model under `parent` for the model slot `characterIndex`, dressed in the racer's `body`
 // material and driven by `controller`; returns the model object, which must carry an Animator. Without one the
 // racer gets a bare model (an animator and no mesh), which is all a headless race needs.
 using RacerModelBuilder = std::function<platform::GameObject*(
-    platform::Scene& scene, platform::Transform* parent, int characterIndex,
-    std::shared_ptr<platform::Material> body, std::shared_ptr<const platform::AnimatorController> controller)>;
+    platform::Scene& scene, platform::Transform* parent, int characterIndex, std::shared_ptr<platform::Material> body,
+    std::shared_ptr<const platform::AnimatorController> controller)>;
+
+// Adds a computer racer's driver to the racer object and returns it.
+using RacerDriverMaker = std::function<IAIDriver*(platform::GameObject& racer)>;
 
 // What makes one racer different from the next: its number (lane), its name, whether a computer drives it,
 // and how its models look.
@@ -33,8 +37,8 @@ struct RacerSetup {
     std::string name = "Racer";
     // The racer's number in the scene: it picks the lane depth of the model.
     int index = 0;
-    // Adds the AI driver, whose presence makes the racer a computer racer.
-    bool aiDriver = false;
+    // Adds the AI driver, whose presence makes the racer a computer racer; none for the player's racer.
+    RacerDriverMaker aiDriver;
     glm::vec3 position{0};
     RacerTuning tuning;
     // The animator controller every model uses; none leaves the animators without parameters.

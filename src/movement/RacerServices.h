@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/render/Color.h"
 #include "platform/scene/StaticState.h"
+#include "progression/GameMode.h"
 
 namespace hopline::platform {
 class Texture;
@@ -11,11 +13,30 @@ class Texture;
 
 namespace hopline {
 
-// The racer's doors to the subsystems built around it: the store, the opponent looks, the race screens,
+class Controller;
+
+// The racer's doors to the subsystems built around it: the race, the store, the opponent looks, the race screens,
 // analytics and the developer panel. Each owner puts itself in its slot when it is created; a racer skips an
 // empty slot, so it never shows a made-up choice or result.
 class RacerServices {
 public:
+    // The race the racer runs in: the facts it reads, the race events it follows and where the local player's
+    // result goes for the computer racers' difficulty.
+    class Race {
+    public:
+        virtual ~Race() = default;
+        virtual GameMode GetCurrentGameMode() const = 0;
+        virtual int GetLapCount() const = 0;
+        virtual int GetLivePlayerCount() const = 0;
+        virtual bool IsInBonusMode() const = 0;
+        virtual bool IsInRecordMode() const = 0;
+        virtual int GetCurrentLevelID() const = 0;
+        // Subscribes the racer's handlers to the race events; the action returned unsubscribes them again.
+        virtual std::function<void()> Follow(Controller& racer) = 0;
+        // The local player's place in the race just finished.
+        virtual void PlayerRaceFinished(int userScore) = 0;
+    };
+
     // The player's choices in the store.
     class Store {
     public:
@@ -57,6 +78,7 @@ public:
         virtual bool ShowEliminatePlayer() const = 0;
     };
 
+    static inline platform::Instance<Race> race;
     static inline platform::Instance<Store> store;
     static inline platform::Instance<OpponentLooks> opponentLooks;
     static inline platform::Instance<RaceScreens> raceScreens;

@@ -41,6 +41,7 @@ void RootMotionManager::StartRootMotion() {
     control->SetAnimTrigger("Motion");
     // The body stops running and ignores further contacts until the climb ends.
     control->isGamePlaying = false;
+    _climbing = true;
     _watch = StartCoroutine(CheckCollision());
 }
 
@@ -68,8 +69,9 @@ void RootMotionManager::EndMotion() {
     control->SetAnimTrigger("Motion");
 }
 
+// The animator also leaves the climb when a reset fires "Finish"; by then the climb is over and the body stays.
 void RootMotionManager::ExitRootMotion() {
-    if (!control) return;
+    if (!control || !_climbing) return;
     platform::Log::Info("ExitRootMotion");
     UpdateRootPosition();
     ResetRootMotion();
@@ -85,9 +87,18 @@ void RootMotionManager::UpdateRootPosition() {
 
 void RootMotionManager::ResetRootMotion() {
     applyRootMotion = false;
+    _climbing = false;
     control->isGamePlaying = true;
     // Runs on at full speed, with no vertical speed.
     control->SetAfterMotionSpeed(1);
+}
+
+void RootMotionManager::CancelRootMotion() {
+    if (!_climbing) return;
+    StopCoroutine(_watch);
+    applyRootMotion = false;
+    _climbing = false;
+    transform()->SetPosition(control->transform()->position() - controlOffset);
 }
 
 }  // namespace hopline

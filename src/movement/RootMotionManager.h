@@ -32,6 +32,11 @@ public:
     void ExitRootMotion();
     void UpdateRootPosition();
     void ResetRootMotion();
+    // A reset ends a running climb where it is: the racer stays out of the race and its model goes back over
+    // the body.
+    void CancelRootMotion();
+    // Between the start of a climb and the moment the body takes over again.
+    bool IsClimbing() const { return _climbing; }
 
 private:
     // The end-marker watch: looks every frame for a "RootMotion" volume where the model now stands.
@@ -39,6 +44,7 @@ private:
     bool ModelReachedMarker() const;
 
     platform::Coroutine _watch;
+    bool _climbing = false;
 };
 
 }  // namespace hopline

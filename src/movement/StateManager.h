@@ -1,16 +1,16 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "platform/scene/Component.h"
 
 namespace hopline::platform {
-class CapsuleCollider;
 class Collider;
 }  // namespace hopline::platform
 
 namespace hopline {
 
-class Controller;
+struct RacerParts;
 class SlidePlatform;
 
 // Finds out every frame where the racer is (ground, air, a wall going up or sliding down, a slide) with a few
@@ -18,11 +18,8 @@ class SlidePlatform;
 // carries the racer it stays out of the way: the gadget owns the state until it lets go.
 class StateManager : public platform::Component {
 public:
-    Controller* control = nullptr;
-    platform::CapsuleCollider* coll = nullptr;
+    std::shared_ptr<const RacerParts> parts;
     int groundLayerMask = 0;
-
-    void Awake() override;
 
     void UpdatePlayerState();
     // On the ground: falling no faster than a landing and the ground right below.

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ai/AIPlayerNew.h"
-#include "course/TriggerInfo.h"
 #include "core/GameManager.h"
+#include "course/TriggerInfo.h"
 #include "movement/Controller.h"
+#include "movement/RacerParts.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -26,11 +27,13 @@ protected:
         object->AddComponent<platform::CapsuleCollider>();
         ai = object->AddComponent<AIPlayerNew>();
         racer = object->AddComponent<Controller>();
+        RacerParts::Link(*object);
         scene.RunFrame(1.0f / 60);
     }
 
     // A volume on the AI layer with the given hint; `hint` left empty makes one without a TriggerInfo.
-    platform::BoxCollider* Volume(const std::function<void(TriggerInfo&)>& hint, int layer = AIPlayerNew::kTriggerLayer) {
+    platform::BoxCollider* Volume(const std::function<void(TriggerInfo&)>& hint,
+                                  int layer = AIPlayerNew::kTriggerLayer) {
         platform::GameObject* object = scene.CreateGameObject("Volume " + std::to_string(++_volumes));
         object->SetLayer(layer);
         auto* collider = object->AddComponent<platform::BoxCollider>();

@@ -6,6 +6,7 @@
 #include "ai/NavMeshManager.h"
 #include "course/CourseDefinition.h"
 #include "movement/Controller.h"
+#include "movement/RacerParts.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -36,6 +37,7 @@ protected:
             object->AddComponent<platform::Rigidbody>();
             object->AddComponent<platform::CapsuleCollider>();
             Controller* racer = object->AddComponent<Controller>();
+            RacerParts::Link(*object);
             object->transform()->SetPosition({x, 1, 0});
             racers.push_back(racer);
         }
@@ -93,7 +95,8 @@ TEST_F(NavMeshManagerTest, ARacerOffTheMeshEndsThePassButTheOrderStillRuns) {
     racers[0]->transform()->SetPosition({47.5f, 1, 0});  // over the gap
     racers[1]->transform()->SetPosition({70, 1, 0});
     Rank();
-    EXPECT_EQ(manager->ranks.front().playerMotor, racers[2]) << "the racer after the one off the mesh is not re-measured";
+    EXPECT_EQ(manager->ranks.front().playerMotor, racers[2])
+        << "the racer after the one off the mesh is not re-measured";
     EXPECT_TRUE(manager->lastUpdateFinished);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/AIPlayerNew.h"
 #include "course/CourseLoader.h"
 #include "core/GameManager.h"
 #include "movement/Controller.h"
@@ -60,7 +61,7 @@ protected:
             RacerSetup setup;
             setup.name = "Racer " + std::to_string(i);
             setup.index = i;
-            setup.aiDriver = i > 0;
+            if (i > 0) setup.aiDriver = &AIPlayerNew::AddTo;
             game->players.push_back(RacerFactory::Create(*scene, setup));
         }
         managers->SetActive(true);

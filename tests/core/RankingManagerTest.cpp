@@ -7,6 +7,7 @@
 #include "core/RankItem.h"
 #include "core/RankingManager.h"
 #include "movement/Controller.h"
+#include "movement/RacerParts.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -29,6 +30,7 @@ protected:
             object->AddComponent<platform::Rigidbody>();
             object->AddComponent<platform::CapsuleCollider>();
             auto* racer = object->AddComponent<Controller>();
+            RacerParts::Link(*object);
             racer->playerName = "R" + std::to_string(i);
             racers.push_back(racer);
         }

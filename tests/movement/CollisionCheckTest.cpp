@@ -1,6 +1,7 @@
 #include "course/BreakForce.h"
 #include "course/SlidePlatform.h"
 #include "movement/CollisionCheck.h"
+#include "movement/RacerParts.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "support/RacerFixture.h"
@@ -19,10 +20,10 @@ public:
         racer->gameObject()->SetLayer(platform::Layers::IgnoreRaycast);
         probe = racer->gameObject()->AddComponent<CollisionCheck>();
         probe->control = racer;
-        probe->coll = racer->coll;
-        probe->rigid = racer->rigid;
+        probe->coll = racer->parts->coll;
+        probe->rigid = racer->GetRigidbody();
         probe->groundLayerMask = racer->groundLayerMask;
-        racer->rigid->SetIsKinematic(false);
+        racer->GetRigidbody()->SetIsKinematic(false);
     }
 
     void Step(int steps) {

@@ -1,12 +1,12 @@
 #include <vector>
 
-#include "course/LevelFinish.h"
 #include "course/AirBootsPlatform.h"
 #include "course/BreakForce.h"
 #include "course/Coin.h"
 #include "course/DirectionCheck.h"
 #include "course/ForceArea.h"
 #include "course/LadderExit.h"
+#include "course/LevelFinish.h"
 #include "course/PolePlatform.h"
 #include "course/Rope.h"
 #include "course/RopeExit.h"
@@ -72,11 +72,12 @@ TEST_F(CollisionDispatchTest, ADirectionCheckTurnsADisagreeingRacerAndLetsAnAgre
         glm::vec3 directionAfter;
         float speedAfter;
     };
-    for (const Case& c : {Case{{-1, 0, 0}, PlayerState::OnGround, {-1, 0, 0}, 1},
-                          Case{{1, 0, 0}, PlayerState::OnGround, {1, 0, 0}, 2},
-                          Case{{-1, 0, 0}, PlayerState::OnZipline, {1, 0, 0}, 2}}) {
+    for (const Case& c :
+         {Case{{-1, 0, 0}, PlayerState::OnGround, {-1, 0, 0}, 1}, Case{{1, 0, 0}, PlayerState::OnGround, {1, 0, 0}, 2},
+          Case{{-1, 0, 0}, PlayerState::OnZipline, {1, 0, 0}, 2}}) {
         Rebuild();
-        auto* check = Volume<DirectionCheck>(*this, "Check", [&](DirectionCheck& d) { d.MoveDirection = c.checkDirection; });
+        auto* check =
+            Volume<DirectionCheck>(*this, "Check", [&](DirectionCheck& d) { d.MoveDirection = c.checkDirection; });
         check->gameObject()->AddComponent<SpeedArea>()->speedMultiplier = 2;
         StartRace();
         racer->playerState = c.state;

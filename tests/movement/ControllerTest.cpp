@@ -123,8 +123,8 @@ TEST_F(ControllerTest, RunAnimationSpeedIsTheShareOfTheRunSpeedAndNeverZero) {
         racer->moveDirection = c.direction;
         racer->speedMultiplier = c.factor;
         RunFrames(3);
-        EXPECT_FLOAT_EQ(Anim()->GetFloat("SpeedMultiplier"), c.expected) << static_cast<int>(c.state) << " "
-                                                                          << c.direction.x << " " << c.factor;
+        EXPECT_FLOAT_EQ(Anim()->GetFloat("SpeedMultiplier"), c.expected)
+            << static_cast<int>(c.state) << " " << c.direction.x << " " << c.factor;
         EXPECT_FLOAT_EQ(Anim()->GetFloat("YVelocity"), Velocity().y);
     }
 }
@@ -237,6 +237,8 @@ TEST_F(ControllerTest, ResetPutsTheRacerBackToItsStartingValues) {
 }
 
 TEST_F(ControllerTest, TheCourseFreezesActiveRacersFacingOneWayAndTheGoSignalSetsThemRunning) {
+    // The race manager signs every racer up for its events on the racer's first frame.
+    scene->CreateGameObject("Game Manager")->AddComponent<GameManager>();
     Controller* benched = MakeRacer("Benched", {0, 5, 0}, false, 1);
     RunFrames(2);
     racer->SetActivePlayer();

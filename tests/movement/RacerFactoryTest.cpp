@@ -3,10 +3,11 @@
 #include <set>
 
 #include "ai/AIPlayerNew.h"
-#include "movement/LadderControl.h"
 #include "movement/CharacterBase.h"
 #include "movement/CollisionManager.h"
 #include "movement/JumpManager.h"
+#include "movement/LadderControl.h"
+#include "movement/RacerParts.h"
 #include "movement/RacerServices.h"
 #include "movement/StateManager.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -25,17 +26,17 @@ TEST_F(RacerFactoryTest, ARacerComesWithItsBodyMovementGadgetControlsAndSlots) {
     RunFrames(1);
     platform::GameObject* object = racer->gameObject();
     EXPECT_EQ(object->layer(), platform::Layers::Racer);
-    ASSERT_NE(racer->rigid, nullptr);
-    EXPECT_FALSE(racer->rigid->useGravity()) << "the controller pulls the racer down itself";
-    ASSERT_NE(racer->coll, nullptr);
-    EXPECT_FLOAT_EQ(racer->coll->height(), RacerHeight());
-    EXPECT_EQ(racer->stateManager, object->GetComponent<StateManager>());
-    EXPECT_EQ(racer->jumpManager, object->GetComponent<JumpManager>());
+    ASSERT_NE(racer->GetRigidbody(), nullptr);
+    EXPECT_FALSE(racer->GetRigidbody()->useGravity()) << "the controller pulls the racer down itself";
+    ASSERT_NE(racer->parts->coll, nullptr);
+    EXPECT_FLOAT_EQ(racer->parts->coll->height(), RacerHeight());
+    EXPECT_EQ(racer->parts->stateManager, object->GetComponent<StateManager>());
+    EXPECT_EQ(racer->parts->jumpManager, object->GetComponent<JumpManager>());
     EXPECT_NE(object->GetComponent<CollisionManager>(), nullptr);
     EXPECT_NE(object->GetComponent<LadderControl>(), nullptr);
-    EXPECT_EQ(racer->controls.size(), 5u) << "swing, rope, pole, zipline and air boots can be stopped at once";
+    EXPECT_EQ(racer->parts->controls.size(), 5u) << "swing, rope, pole, zipline and air boots can be stopped at once";
     EXPECT_EQ(racer->groundLayerMask, platform::LayerMask::Of(platform::Layers::Ground));
-    EXPECT_EQ(racer->stateManager->groundLayerMask, racer->groundLayerMask);
+    EXPECT_EQ(racer->parts->stateManager->groundLayerMask, racer->groundLayerMask);
     ASSERT_TRUE(racer->nameField);
     EXPECT_EQ(racer->nameField->GetText(), "Player");
     ASSERT_TRUE(racer->dieFx);
@@ -118,7 +119,7 @@ TEST_F(RacerFactoryTest, ThePlayerWearsTheStoresChoiceAndAComputerRacerTheOppone
          {Case{false, 1, 1, {1, 0, 0, 1}}, Case{true, 1, 2, {0, 0, 1, 1}}, Case{false, 7, 0, {1, 0, 0, 1}}}) {
         store.character = c.storeCharacter;
         RacerSetup setup;
-        setup.aiDriver = c.ai;
+        if (c.ai) setup.aiDriver = &AIPlayerNew::AddTo;
         setup.characterCount = 3;
         setup.animator = animator;
         setup.position = {0, 5, 0};

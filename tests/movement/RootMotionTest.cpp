@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,40 @@ TEST_F(RootMotionTest, ASecondMarkerTheBodyEntersEndsTheClimbEarly) {
     RunFrames(90);
     EXPECT_EQ(lines, (std::vector<std::string>{"StartRootMotion", "EndMotion", "ExitRootMotion"}))
         << "the watch ended with the climb";
+}
+
+// With the game's own animator, whose "Finish" leaves every state, the climb's included: a reset ten frames into a
+// climb ends it where it is, and the racer neither runs on nor has its body moved to where the model got to.
+TEST_F(RootMotionTest, AResetDuringAClimbEndsItAndKeepsTheRacerOutOfTheRace) {
+    animator = RacerFactory::LoadAnimator(std::filesystem::path(HOPLINE_SOURCE_DIR) / "data/animators/racer.json");
+    ASSERT_TRUE(animator);
+    AddBlock("Ledge", {14.3f, 0.75f, 0}, {20, 1.5f, 4});
+    Marker("ClimbStart", {4.3f, 0.2f, 0}, {0.6f, 0.4f, 4}, platform::Layers::Default);
+    const std::vector<std::pair<const char*, std::function<void(Controller&)>>> resets = {
+        {"a lost finish", [](Controller& r) { r.FinishRace(false); }},
+        {"a won finish", [](Controller& r) { r.FinishRace(true); }},
+        {"an elimination", [](Controller& r) { r.Die(); }},
+    };
+    for (int i = 0; i < static_cast<int>(resets.size()); ++i) {
+        SCOPED_TRACE(resets[i].first);
+        lines.clear();
+        Controller* climber = MakeRacer("Climber", {0, RacerHeight() / 2 + 0.02f, 0}, false, i + 1);
+        StartRace(climber);
+        ASSERT_TRUE(RunUntil([&] { return !climber->IsPlayerAlive(); }, 120));
+        EXPECT_TRUE(climber->IsInRace()) << "a racer climbing over an obstacle is still in the race";
+        RunFrames(10);
+        const glm::vec3 waiting = Position(climber);
+        resets[i].second(*climber);
+        EXPECT_FALSE(climber->IsInRace());
+        RunFrames(60);
+        EXPECT_FALSE(climber->IsPlayerAlive());
+        EXPECT_NEAR(glm::length(Position(climber) - waiting), 0, 0.01f) << "the body stays where it waited";
+        EXPECT_EQ(lines, std::vector<std::string>{"StartRootMotion"});
+        EXPECT_FALSE(Anim(climber)->GetComponent<RootMotionManager>()->applyRootMotion);
+        EXPECT_NEAR(Anim(climber)->transform()->localPosition().x, 0, 0.01f) << "the model is back over the body";
+        EXPECT_NEAR(Anim(climber)->transform()->localPosition().y, -RacerHeight() / 2, 0.01f);
+        climber->gameObject()->SetActive(false);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ai/AIPlayerNew.h"
 #include "movement/Controller.h"
 #include "movement/RacerFactory.h"
 #include "platform/anim/Animator.h"
@@ -103,7 +104,7 @@ public:
         RacerSetup setup;
         setup.name = name;
         setup.index = index;
-        setup.aiDriver = ai;
+        if (ai) setup.aiDriver = &AIPlayerNew::AddTo;
         setup.position = position;
         setup.animator = animator;
         return RacerFactory::Create(*scene, setup);

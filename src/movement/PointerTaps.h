@@ -1,0 +1,13 @@
+#pragma once
+#include "movement/ITapSource.h"
+
+namespace hopline {
+
+// The player's device: a press of the primary pointer (or Space) that began in this frame, unless it lies inside
+// the advert banner strip at the bottom of the screen.
+class PointerTaps : public ITapSource {
+public:
+    bool TakeTap() override;
+};
+
+}  // namespace hopline

@@ -1,0 +1,12 @@
+#include "movement/TapInput.h"
+
+#include "movement/Controller.h"
+#include "movement/RacerParts.h"
+
+namespace hopline {
+
+void TapInput::TakeTaps() {
+    if (_source->TakeTap() && parts) parts->control->Jump();
+}
+
+}  // namespace hopline

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+#include "movement/PointerTaps.h"
+#include "platform/scene/Component.h"
+
+namespace hopline {
+
+class ITapSource;
+struct RacerParts;
+
+// The tap-driven racer's input: each frame it takes the tap of its source, if any, and turns it into a jump.
+// The source is the player's device until another one (the player bot, a taps script, a replay) is set.
+class TapInput : public platform::Component {
+public:
+    std::shared_ptr<const RacerParts> parts;
+
+    // The source must outlive the racer or be replaced before it goes; none sets the device back.
+    void SetSource(ITapSource* source) { _source = source ? source : &_device; }
+    // Part of the racer's frame work, before its state is updated.
+    void TakeTaps();
+
+private:
+    PointerTaps _device;
+    ITapSource* _source = &_device;
+};
+
+}  // namespace hopline
