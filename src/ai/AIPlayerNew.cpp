@@ -5,12 +5,12 @@
 #include "ai/AIChances.h"
 #include "ai/AIDelays.h"
 #include "course/TriggerInfo.h"
-#include "core/GameManager.h"
 #include "movement/Controller.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
+#include "progression/ProgressionServices.h"
 
 namespace hopline {
 
@@ -28,15 +28,8 @@ constexpr float kSuddenFirstJumpSeconds = 0.05f;
 
 void AIPlayerNew::Start() {
     player = GetComponent<Controller>();
-    GameManager::GameStartedEvent.Subscribe(this, &AIPlayerNew::GameManager_GameStartedEvent);
-    _subscribed = true;
     if (player) player->SetDoubleJump(false);
     isDebug = false;
-}
-
-void AIPlayerNew::OnDestroy() {
-    if (_subscribed) GameManager::GameStartedEvent.Unsubscribe(this, &AIPlayerNew::GameManager_GameStartedEvent);
-    _subscribed = false;
 }
 
 void AIPlayerNew::SetAIHardnessLevel(int value) {
@@ -52,7 +45,9 @@ void AIPlayerNew::ResetValues() {
 
 void AIPlayerNew::GameManager_GameStartedEvent(Level*) { ResetValues(); }
 
-int AIPlayerNew::MapIndex() const { return GameManager::Instance ? GameManager::Instance->GetCurrentLevelID() : 0; }
+int AIPlayerNew::MapIndex() const {
+    return ProgressionServices::race ? ProgressionServices::race->GetCurrentLevelID() : 0;
+}
 
 float AIPlayerNew::NormalJumpDelay() const {
     return AIDelays::Draw(
@@ -113,7 +108,8 @@ void AIPlayerNew::EnterVolume(const TriggerInfo& info) {
     isClimbingUp = info.isClimbingUp;
     if (info.isDoubleJump && AIChances::DrawDoubleJump(h, info.isOptional, MapIndex())) {
         reactionFreezeTime = DoubleJumpFirstDelay();
-        if (info.suddenFirstJumpWhenDoubleJump) reactionFreezeTime = platform::Random::Range(0.0f, kSuddenFirstJumpSeconds);
+        if (info.suddenFirstJumpWhenDoubleJump)
+            reactionFreezeTime = platform::Random::Range(0.0f, kSuddenFirstJumpSeconds);
         onUpdate = true;
         isDoubleJumpActive = true;
     } else {

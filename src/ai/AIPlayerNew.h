@@ -40,7 +40,6 @@ public:
     bool isPerfectClimbingUp = false;
 
     void Start() override;
-    void OnDestroy() override;
     void OnTriggerEnter(platform::Collider* other) override;
     void OnTriggerExit(platform::Collider* other) override;
 
@@ -52,6 +51,7 @@ public:
     void PlayerJump();
     void ResetValues();
     void SetReactionTime() { reactionFreezeTime = 0.1f; }
+    // The race manager subscribes it to the start signal of every race.
     void GameManager_GameStartedEvent(Level* level);
 
     // A swing volume's last entry. The volume is known by its address and its handle, so a new course's volume
@@ -75,8 +75,6 @@ private:
     float DoubleJumpPauseDelay() const;
     float DoubleJumpFirstDelay() const;
     float MinimumDelay() const;
-
-    bool _subscribed = false;
 };
 
 }  // namespace hopline

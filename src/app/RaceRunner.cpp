@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "ai/AILevels.h"
+#include "progression/AILevels.h"
 #include "ai/AIPlayerNew.h"
 #include "ai/PlayerBot.h"
 #include "app/ChosenRace.h"

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "ai/AILevels.h"
-#include "course/CourseBuilder.h"
-#include "progression/IntListText.h"
+#include "ai/AIPlayerNew.h"
+#include "ai/CourseNavMesh.h"
+#include "ai/DirectionArrowManager.h"
+#include "ai/NavMeshManager.h"
 #include "core/RaceManagerServices.h"
 #include "core/RankingManager.h"
+#include "course/CourseBuilder.h"
 #include "localisation/MultiLanguageControl.h"
 #include "movement/Controller.h"
 #include "platform/data/Json.h"
@@ -19,7 +21,9 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "presentation/CameraFollower.h"
+#include "progression/AILevels.h"
 #include "progression/DailyLoginManager.h"
+#include "progression/IntListText.h"
 #include "progression/MapRecordManager.h"
 #include "progression/PlayerPrefKeys.h"
 #include "progression/RemoteConfigController.h"
@@ -46,6 +50,7 @@ void GameManager::Awake() {
         return;
     }
     Instance = this;
+    ProgressionServices::race = this;
     platform::Time::SetTargetFrameRate(60);
     _goldCount = platform::PlayerPrefs::GetInt(PlayerPrefKeys::GoldCount, 200);
     // Until loading has finished the race is described by the classic switch alone.
@@ -56,7 +61,8 @@ void GameManager::Awake() {
 void GameManager::Start() {
     if (_duplicate) return;
     platform::Log::SetLevel(platform::LogLevel::Warning);
-    SeasonManager::Instance().Initialize();
+    SubscribeSeasonManager(true);
+    SubscribeDrivers(true);
     Controller::LapFinishedEvent.Subscribe(this, &GameManager::OnPlayerFinished);
     currentLevelIndex = 0;
     mapID = "Map 1";
@@ -68,7 +74,35 @@ void GameManager::Update() { MapRecordManager::Instance().MyUpdate(); }
 void GameManager::OnDestroy() {
     if (_duplicate) return;
     Controller::LapFinishedEvent.Unsubscribe(this, &GameManager::OnPlayerFinished);
+    SubscribeSeasonManager(false);
+    SubscribeDrivers(false);
+    if (ProgressionServices::race.Get() == this) ProgressionServices::race = nullptr;
     if (Instance.Get() == this) Instance = nullptr;
+}
+
+// The finish screen and the progress bar read the season state in their own handlers of these events, so the season
+// manager's handlers go ahead of theirs whichever object had its first frame first.
+void GameManager::SubscribeSeasonManager(bool subscribe) {
+    SeasonManager& seasons = SeasonManager::Instance();
+    if (subscribe) {
+        GameFinishedEvent.SubscribeFirst(&seasons, &SeasonManager::OnGameFinished);
+        LoadingFinishedEvent.SubscribeFirst(&seasons, &SeasonManager::OnGameLoaded);
+    } else {
+        GameFinishedEvent.Unsubscribe(&seasons, &SeasonManager::OnGameFinished);
+        LoadingFinishedEvent.Unsubscribe(&seasons, &SeasonManager::OnGameLoaded);
+    }
+}
+
+// Every computer racer's driver forgets its armed jump at each start signal.
+void GameManager::SubscribeDrivers(bool subscribe) {
+    for (Controller* racer : players) {
+        auto* driver = racer->GetComponent<AIPlayerNew>();
+        if (!driver) continue;
+        if (subscribe)
+            GameStartedEvent.Subscribe(driver, &AIPlayerNew::GameManager_GameStartedEvent);
+        else
+            GameStartedEvent.Unsubscribe(driver, &AIPlayerNew::GameManager_GameStartedEvent);
+    }
 }
 
 void GameManager::OnApplicationPause(bool paused) {
@@ -113,8 +147,12 @@ int GameManager::GetCurrentMapID() const {
     return 0;
 }
 
-std::string GameManager::GetPlayerName() { return platform::PlayerPrefs::GetString("nickname", "Player1"); }
-void GameManager::SavePlayerName(const std::string& name) { platform::PlayerPrefs::SetString("nickname", name); }
+std::string GameManager::GetPlayerName() { return Values::Nickname(); }
+void GameManager::UpdatePlayerCharacterForTournament() {
+    if (!players.empty()) players[0]->UpdateCharacterForTournament();
+}
+
+void GameManager::SavePlayerName(const std::string& name) { Values::SetNickname(name); }
 
 void GameManager::LoadingFinished() {
     InitGame();
@@ -306,14 +344,17 @@ int GameManager::CourseIndex(int index) const {
 
 void GameManager::CreateLevel(int mapId, bool useCustomMap) {
     SetActivePlayers();
-    if (Level* previous = currentLevel.Get()) scene()->Destroy(previous->gameObject());
+    if (Level* previous = currentLevel.Get()) {
+        FollowRace(previous, false);
+        scene()->Destroy(previous->gameObject());
+    }
     currentLevel = nullptr;
     if (levels.empty()) {
         platform::Log::Error("no course to build: the course list is empty");
         return;
     }
     const CourseDefinition& course = *levels[CourseIndex(useCustomMap ? mapId : currentMapIndex)];
-    currentLevel = CourseBuilder::Instantiate(course, *scene());
+    currentLevel = BuildLevel(course);
     Level* level = currentLevel.Get();
     LevelCreatedEvent.Invoke(level);
     for (Controller* racer : players) {
@@ -327,6 +368,30 @@ void GameManager::CreateLevel(int mapId, bool useCustomMap) {
         level->SetGoldType(LevelGoldType::Bonus);
     else
         level->SetGoldType(Remote::InGameGold ? LevelGoldType::Normal : LevelGoldType::None);
+}
+
+// A fresh copy of the course with what the computer racers need, the racers of its race and its live ranking.
+Level* GameManager::BuildLevel(const CourseDefinition& course) {
+    Level* level = CourseBuilder::Instantiate(course, *scene(), [&course](platform::GameObject& root) {
+        DirectionArrowManager::AddTo(root, course);
+        CourseNavMesh::AddTo(root, course);
+    });
+    level->ShowProps(Services::developer && Services::developer->useProps());
+    level->players = GetActivePlayers();
+    if (auto* ranking = level->GetComponent<NavMeshManager>()) ranking->ranksRacers = !isBonusMode;
+    FollowRace(level, true);
+    return level;
+}
+
+// The course copy hears of its race's start and end from the race manager, which knows when it is replaced.
+void GameManager::FollowRace(Level* level, bool follow) {
+    if (follow) {
+        GameStartedEvent.Subscribe(level, &Level::OnGameStarted);
+        GameFinishedEvent.Subscribe(level, &Level::OnGameFinished);
+    } else {
+        GameStartedEvent.Unsubscribe(level, &Level::OnGameStarted);
+        GameFinishedEvent.Unsubscribe(level, &Level::OnGameFinished);
+    }
 }
 
 void GameManager::AssignHardness(Controller* racer) const {

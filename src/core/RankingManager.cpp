@@ -1,5 +1,6 @@
 #include "core/RankingManager.h"
 
+#include "ai/NavMeshManager.h"
 #include "core/GameManager.h"
 #include "core/RankItem.h"
 #include "movement/Controller.h"
@@ -7,9 +8,13 @@
 
 namespace hopline {
 
-void RankingManager::Awake() { Instance = this; }
+void RankingManager::Awake() {
+    Instance = this;
+    NavMeshManager::RanksUpdatedEvent.Subscribe(this, &RankingManager::SetRanking);
+}
 
 void RankingManager::OnDestroy() {
+    NavMeshManager::RanksUpdatedEvent.Unsubscribe(this, &RankingManager::SetRanking);
     if (Instance.Get() == this) Instance = nullptr;
 }
 

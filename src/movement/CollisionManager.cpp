@@ -32,6 +32,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 
@@ -50,6 +51,19 @@ void CollisionManager::Awake() {
 RootMotionManager* CollisionManager::ModelRootMotion() const {
     auto* anim = control->GetCurrentAnim();
     return anim ? anim->GetComponent<RootMotionManager>() : nullptr;
+}
+
+// The racer reads the area's settings and changes its own pace and jump.
+void CollisionManager::ApplyAreaForce(const ForceArea& area) {
+    control->ApplyAreaForce(area.speedMultiplier, area.jumpMultiplier, area.disableWallDirection);
+}
+
+// The racer takes the teleport's exit: a new place and running direction, its speed kept.
+void CollisionManager::TeleportPlayer(const Teleport& teleport) {
+    control->SetMoveDirection(teleport.exitDirection);
+    if (auto* target = teleport.teleportPosition.Get()) {
+        control->GetRigidbody()->SetPosition(target->transform()->position());
+    }
 }
 
 void CollisionManager::OnTriggerEnter(platform::Collider* other) {
@@ -103,7 +117,7 @@ bool CollisionManager::EnterElement(platform::GameObject* other) {
         return true;
     }
     if (auto* area = other->GetComponent<ForceArea>()) {
-        area->ApplyAreaForce(control);
+        ApplyAreaForce(*area);
         return true;
     }
     if (auto* breakForce = other->GetComponent<BreakForce>()) {
@@ -133,7 +147,7 @@ bool CollisionManager::EnterGadget(platform::GameObject* other) {
         return true;
     }
     if (auto* teleport = other->GetComponent<Teleport>()) {
-        teleport->TeleportPlayer(control);
+        TeleportPlayer(*teleport);
         return true;
     }
     if (auto* speedArea = other->GetComponent<SpeedArea>()) {
@@ -161,7 +175,7 @@ void CollisionManager::OnTriggerStay(platform::Collider* other) {
         swing->StartSwing();
         if (swingControl) swingControl->StartSwing(swing);
     } else if (auto* area = object->GetComponent<ForceArea>()) {
-        area->ApplyAreaForce(control);
+        ApplyAreaForce(*area);
     } else if (object->GetComponent<RopeExit>() && state == PlayerState::OnRope) {
         if (ropeControl) ropeControl->ExitRope();
     }

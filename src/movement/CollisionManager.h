@@ -5,11 +5,13 @@ namespace hopline {
 
 class AirBootsControl;
 class Controller;
+class ForceArea;
 class LadderControl;
 class PoleControl;
 class RopeControl;
 class RootMotionManager;
 class SwingControl;
+class Teleport;
 class ZiplineControl;
 
 // Receives the contact call-backs of the racer's collider, looks at what the other collider carries and calls
@@ -36,6 +38,8 @@ private:
     bool EnterElement(platform::GameObject* other);
     bool EnterGadget(platform::GameObject* other);
     RootMotionManager* ModelRootMotion() const;
+    void ApplyAreaForce(const ForceArea& area);
+    void TeleportPlayer(const Teleport& teleport);
 };
 
 }  // namespace hopline

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "ai/AILevels.h"
+#include "progression/AILevels.h"
 #include "core/GameManager.h"
 #include "course/Level.h"
 #include "course/LevelFinish.h"

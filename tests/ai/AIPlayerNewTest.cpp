@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ai/AIPlayerNew.h"
-#include "course/TriggerInfo.h"
 #include "core/GameManager.h"
+#include "course/TriggerInfo.h"
 #include "movement/Controller.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -30,7 +30,8 @@ protected:
     }
 
     // A volume on the AI layer with the given hint; `hint` left empty makes one without a TriggerInfo.
-    platform::BoxCollider* Volume(const std::function<void(TriggerInfo&)>& hint, int layer = AIPlayerNew::kTriggerLayer) {
+    platform::BoxCollider* Volume(const std::function<void(TriggerInfo&)>& hint,
+                                  int layer = AIPlayerNew::kTriggerLayer) {
         platform::GameObject* object = scene.CreateGameObject("Volume " + std::to_string(++_volumes));
         object->SetLayer(layer);
         auto* collider = object->AddComponent<platform::BoxCollider>();
@@ -156,6 +157,12 @@ TEST_F(AIPlayerNewTest, DoubleJumpAndClimbingHints) {
 }
 
 TEST_F(AIPlayerNewTest, ARaceStartClearsTheArmedJumpButKeepsTheHardness) {
+    // The race manager subscribes every driver of its racers to the start signal.
+    platform::GameObject* managers = scene.CreateGameObject("Game Manager");
+    managers->SetActive(false);
+    managers->AddComponent<GameManager>()->players = {racer};
+    managers->SetActive(true);
+    scene.RunFrame(1.0f / 60);
     ai->SetAIHardnessLevel(70);
     ai->OnTriggerEnter(Volume([](TriggerInfo& t) { t.isClimbingUp = true; }));
     ai->isDoubleJumpActive = true;
