@@ -41,6 +41,19 @@ using Services = RaceManagerServices;
 constexpr const char* kBuiltInLevelWinPoints = "1,2,10000";
 constexpr const char* kBuiltInMapIDList = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15";
 
+// A remote JSON text that was never set is empty, which is no value rather than bad JSON: it reads as nothing
+// without a warning. A text that is there and cannot be read is warned about with `warning` + the text.
+template <class T>
+std::optional<T> ReadRemoteJson(const std::string& text, const std::string& warning) {
+    if (text.empty()) return std::nullopt;
+    platform::Result<T> parsed = platform::FromJson<T>(text);
+    if (!parsed) {
+        platform::Log::Warning(warning + text);
+        return std::nullopt;
+    }
+    return std::move(*parsed);
+}
+
 }  // namespace
 
 void GameManager::Awake() {
@@ -177,16 +190,17 @@ void GameManager::InitGame() {
     if (Remote::MapIDList.empty()) Remote::MapIDList = kBuiltInMapIDList;
 
     platform::Log::Info("****************** " + Remote::levelInfoJson);
-    platform::Result<LevelPlayerInfo> counts = platform::FromJson<LevelPlayerInfo>(Remote::levelInfoJson);
-    lpi = counts ? std::optional<LevelPlayerInfo>(*counts) : std::nullopt;
-    if (!counts) platform::Log::Warning("json failed: " + Remote::levelInfoJson);
+    lpi = ReadRemoteJson<LevelPlayerInfo>(Remote::levelInfoJson, "json failed: ");
 
     levelWinPoints = ReadIntList(Remote::levelWinPoints, "levelWinPoints");
     mapList.clear();
+    // The game's own list names the maps of every build, so before a fetch a build with fewer courses skips some
+    // quietly; a fetched list that names a missing course is an author's mistake to be seen.
+    const platform::LogLevel skipLevel = Remote::ValueTaken ? platform::LogLevel::Warning : platform::LogLevel::Info;
     for (int number : ReadIntList(Remote::MapIDList, "MapIDList")) {
         // A map number names a course by its place from 1; anything outside the courses would build nothing.
         if (number > static_cast<int>(levels.size()) || number < 1) {
-            platform::Log::Info("map id limit exceeded: {}", number);
+            platform::Log::Write(skipLevel, fmt::format("map id limit exceeded: {}", number));
             continue;
         }
         mapList.push_back(number);
@@ -209,11 +223,8 @@ void GameManager::InitGame() {
 }
 
 void GameManager::ApplyTours() {
-    platform::Result<Tours> parsed = platform::FromJson<Tours>(Remote::TourInfos);
-    if (!parsed) {
-        platform::Log::Warning("tour info cannot be parsed: " + Remote::TourInfos);
-        return;
-    }
+    std::optional<Tours> parsed = ReadRemoteJson<Tours>(Remote::TourInfos, "tour info cannot be parsed: ");
+    if (!parsed) return;
     std::vector<TourInfo> tours;
     for (TourInfo& tour : parsed->tourInfos) {
         if (tour.tourID < 0 || tour.tourID > 3) {
