@@ -10,6 +10,7 @@
 #include "core/RankingManager.h"
 #include "course/CourseBuilder.h"
 #include "localisation/MultiLanguageControl.h"
+#include "localisation/SceneSingleton.h"
 #include "movement/Controller.h"
 #include "platform/data/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -57,12 +58,8 @@ std::optional<T> ReadRemoteJson(const std::string& text, const std::string& warn
 }  // namespace
 
 void GameManager::Awake() {
-    if (Instance && Instance.Get() != this) {
-        _duplicate = true;
-        scene()->Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    _duplicate = !SceneSingleton::Claim(Instance, this);
+    if (_duplicate) return;
     ProgressionServices::race = this;
     platform::Time::SetTargetFrameRate(60);
     _goldCount = platform::PlayerPrefs::GetInt(PlayerPrefKeys::GoldCount, 200);
@@ -90,7 +87,7 @@ void GameManager::OnDestroy() {
     SubscribeSeasonManager(false);
     SubscribeDrivers(false);
     if (ProgressionServices::race.Get() == this) ProgressionServices::race = nullptr;
-    if (Instance.Get() == this) Instance = nullptr;
+    SceneSingleton::Release(Instance, this);
 }
 
 // The finish screen and the progress bar read the season state in their own handlers of these events, so the season

@@ -163,8 +163,7 @@ private:
     void LocalPlayerWins(Controller* player);
     void DecideTournamentMatch(Controller* firstFinisher);
     void Celebrate(Controller* winner);
-    platform::Task FinishSequence(Controller* player, bool winState, int rank);
-    platform::Task TournamentFinishSequence(Controller* player, bool winState, int rank);
+    platform::Task FinishSequence(Controller* player, bool winState, int rank, bool tournament);
     void TryAgain();
     void CompleteSeason();
     void ApplyTours();

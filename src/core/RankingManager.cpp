@@ -3,19 +3,22 @@
 #include "ai/NavMeshManager.h"
 #include "core/GameManager.h"
 #include "core/RankItem.h"
+#include "localisation/SceneSingleton.h"
 #include "movement/Controller.h"
 #include "platform/scene/GameObject.h"
 
 namespace hopline {
 
 void RankingManager::Awake() {
-    Instance = this;
+    _duplicate = !SceneSingleton::Claim(Instance, this);
+    if (_duplicate) return;
     NavMeshManager::RanksUpdatedEvent.Subscribe(this, &RankingManager::SetRanking);
 }
 
 void RankingManager::OnDestroy() {
+    if (_duplicate) return;
     NavMeshManager::RanksUpdatedEvent.Unsubscribe(this, &RankingManager::SetRanking);
-    if (Instance.Get() == this) Instance = nullptr;
+    SceneSingleton::Release(Instance, this);
 }
 
 RankItem* RankingManager::Row(int index) const {

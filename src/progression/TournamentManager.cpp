@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localisation/SceneSingleton.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
@@ -58,17 +59,10 @@ const TournamentPlayer& WinnerOf(const std::vector<TournamentPlayer>& entrants, 
 
 }  // namespace
 
-void TournamentManager::Awake() {
-    if (instance && instance.Get() != this) {
-        _duplicate = true;
-        scene()->Destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
+void TournamentManager::Awake() { _duplicate = !SceneSingleton::Claim(instance, this); }
 
 void TournamentManager::OnDestroy() {
-    if (!_duplicate && instance.Get() == this) instance = nullptr;
+    if (!_duplicate) SceneSingleton::Release(instance, this);
 }
 
 void TournamentManager::EnterTournament(int tourID) {
