@@ -4,7 +4,6 @@
 
 #include "ai/AIChances.h"
 #include "ai/AIDelays.h"
-#include "core/GameManager.h"
 #include "course/TriggerInfo.h"
 #include "movement/Controller.h"
 #include "platform/physics/Collider.h"
@@ -12,6 +11,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
+#include "progression/ProgressionServices.h"
 
 namespace hopline {
 
@@ -31,15 +31,8 @@ IAIDriver* AIPlayerNew::AddTo(platform::GameObject& racer) { return racer.AddCom
 
 void AIPlayerNew::Start() {
     player = GetComponent<Controller>();
-    GameManager::GameStartedEvent.Subscribe(this, &AIPlayerNew::GameManager_GameStartedEvent);
-    _subscribed = true;
     if (player) player->SetDoubleJump(false);
     isDebug = false;
-}
-
-void AIPlayerNew::OnDestroy() {
-    if (_subscribed) GameManager::GameStartedEvent.Unsubscribe(this, &AIPlayerNew::GameManager_GameStartedEvent);
-    _subscribed = false;
 }
 
 void AIPlayerNew::SetAIHardnessLevel(int value) {
@@ -55,7 +48,9 @@ void AIPlayerNew::ResetValues() {
 
 void AIPlayerNew::GameManager_GameStartedEvent(Level*) { ResetValues(); }
 
-int AIPlayerNew::MapIndex() const { return GameManager::Instance ? GameManager::Instance->GetCurrentLevelID() : 0; }
+int AIPlayerNew::MapIndex() const {
+    return ProgressionServices::race ? ProgressionServices::race->GetCurrentLevelID() : 0;
+}
 
 float AIPlayerNew::NormalJumpDelay() const {
     return AIDelays::Draw(

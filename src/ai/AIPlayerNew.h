@@ -43,7 +43,6 @@ public:
     static IAIDriver* AddTo(platform::GameObject& racer);
 
     void Start() override;
-    void OnDestroy() override;
     void OnTriggerEnter(platform::Collider* other) override;
     void OnTriggerExit(platform::Collider* other) override;
 
@@ -55,6 +54,7 @@ public:
     void PlayerJump();
     void ResetValues();
     void SetReactionTime() { reactionFreezeTime = 0.1f; }
+    // The race manager subscribes it to the start signal of every race.
     void GameManager_GameStartedEvent(Level* level);
 
     // A swing volume's last entry. The volume is known by its address and its handle, so a new course's volume
@@ -78,8 +78,6 @@ private:
     float DoubleJumpPauseDelay() const;
     float DoubleJumpFirstDelay() const;
     float MinimumDelay() const;
-
-    bool _subscribed = false;
 };
 
 }  // namespace hopline

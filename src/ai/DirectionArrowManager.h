@@ -7,12 +7,14 @@
 #include "platform/scene/StaticState.h"
 
 namespace hopline::platform {
+class GameObject;
 struct Sprite;
-}
+}  // namespace hopline::platform
 
 namespace hopline {
 
 class DirectionArrow;
+struct CourseDefinition;
 
 // Gives every arrow of one course copy the same colour, drawn at random when the copy wakes.
 class DirectionArrowManager : public platform::Component {
@@ -32,6 +34,9 @@ public:
     static inline platform::Instance<ArrowSprites> sprites;
 
     std::vector<DirectionArrow*> arrows;
+
+    // The course's arrow signs, in one holder under the course copy's root; a course without arrows gets none.
+    static void AddTo(platform::GameObject& courseRoot, const CourseDefinition& course);
 
     void Start() override;
     // The colour drawn for this copy: 0 green, 1 blue, 2 red; -1 before the first frame.

@@ -1,11 +1,20 @@
 #include "ai/NavMeshManager.h"
 
-#include "core/RankingManager.h"
+#include "course/Level.h"
 #include "movement/Controller.h"
 #include "platform/nav/PathLength.h"
 #include "platform/scene/Time.h"
 
 namespace hopline {
+
+void NavMeshManager::Start() {
+    _level = GetComponent<Level>();
+    if (_level) InitNavNesh(_level->players, _level->finishPosition);
+}
+
+void NavMeshManager::Update() {
+    if (_level && _level->isGamePlaying && ranksRacers) UpdateRanks();
+}
 
 void NavMeshManager::InitNavNesh(const std::vector<Controller*>& racers, const glm::vec3& finish) {
     players = racers;
@@ -49,7 +58,7 @@ void NavMeshManager::Measure(Controller* racer) {
 
 void NavMeshManager::HandOutRanks() {
     for (std::size_t i = 0; i < ranks.size(); ++i) ranks[i].playerMotor->UpdateRank(static_cast<int>(i) + 1);
-    if (RankingManager::Instance) RankingManager::Instance->SetRanking();
+    RanksUpdatedEvent.Invoke();
 }
 
 float NavMeshManager::GetPathDistance(const std::vector<glm::vec3>& path) { return platform::PathLength(path); }

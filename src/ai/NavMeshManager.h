@@ -3,19 +3,25 @@
 #include <memory>
 #include <vector>
 
-#include "core/RankData.h"
+#include "ai/RankData.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 
 namespace hopline {
 
 class Controller;
+class Level;
 
 // The live ranking of one course copy: each racer's way left to the finish line is measured along the course's
 // navigation mesh by a probe agent, and the racers are placed by laps done and that way. A pass measures one
-// racer a frame; the course asks for a new pass every frame and one starts as soon as the last has ended.
+// racer a frame; a new pass is asked for every frame while the course's race runs, and one starts as soon as the
+// last has ended.
 class NavMeshManager : public platform::Component {
 public:
+    // Raised after every pass has handed out the racers' places, for the rank list.
+    static inline platform::Event<> RanksUpdatedEvent;
+
     platform::NavMeshAgent agent;
     std::vector<RankData> ranks;
     bool lastUpdateFinished = true;
@@ -23,6 +29,12 @@ public:
     float lastCalculateTime = 0;
     std::vector<Controller*> players;
     glm::vec3 finishPosition{0};
+    // A bonus race is run alone and ranks nobody; the race manager says so when it builds the course.
+    bool ranksRacers = true;
+
+    // With the racers the race manager gave the course copy, on the copy's first frame.
+    void Start() override;
+    void Update() override;
 
     // Once per course copy, with the racers of its race and the finish line's position.
     void InitNavNesh(const std::vector<Controller*>& racers, const glm::vec3& finish);
@@ -34,6 +46,8 @@ public:
 private:
     void Measure(Controller* racer);
     void HandOutRanks();
+
+    Level* _level = nullptr;
 };
 
 }  // namespace hopline

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "ai/AILevels.h"
 #include "ai/AIPlayerNew.h"
 #include "ai/PlayerBot.h"
 #include "app/ChosenRace.h"
@@ -18,6 +17,7 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
+#include "progression/AILevels.h"
 
 namespace hopline {
 namespace {
@@ -52,10 +52,10 @@ platform::Result<RaceResult> RaceRunner::Run(const RaceRequest& request, const S
     // Added after the scene's own systems, so it hashes each fixed step after the physics step and its contacts.
     RaceTrace& trace = scene.AddSystem<RaceTrace>();
     RaceRunner runner(request, scene, trace);
-    std::optional<std::string> error = runner.Load();
-    if (!error) error = runner.StartRace();
-    if (!error) error = runner.WaitForGo();
-    if (error) return platform::Failure{*error};
+    Step step = runner.Load();
+    if (step) step = runner.StartRace();
+    if (step) step = runner.WaitForGo();
+    if (!step) return platform::Failure{step.Error()};
     runner.Race();
     RaceResult result = runner.Collect();
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -78,12 +78,12 @@ void RaceRunner::Frame() {
 }
 
 // The scene's own loading panel may finish loading; without one the runner waits the panel's time and does it.
-std::optional<std::string> RaceRunner::Load() {
+RaceRunner::Step RaceRunner::Load() {
     bool loaded = false;
     Frame();
     _game = GameManager::Instance.Get();
-    if (!_game) return "the scene has no race manager";
-    if (_game->levels.empty()) return "the scene has no course";
+    if (!_game) return platform::Failure{"the scene has no race manager"};
+    if (_game->levels.empty()) return platform::Failure{"the scene has no course"};
     const platform::EventToken loading = GameManager::LoadingFinishedEvent.Subscribe([&loaded] { loaded = true; });
     _lapToken = Controller::LapFinishedEvent.Subscribe([this](Controller* racer) { OnLap(racer); });
     _finishToken = GameManager::GameFinishedEvent.Subscribe([this](GameMode, int) { _announced = true; });
@@ -96,10 +96,10 @@ std::optional<std::string> RaceRunner::Load() {
     if (!loaded) _game->LoadingFinished();
     if (_request.aiLevel) AILevels::Instance().SetCurrentAILevel(*_request.aiLevel);
     if (_request.playerBot && !_game->players.empty()) _game->players.front()->gameObject()->AddComponent<PlayerBot>();
-    return std::nullopt;
+    return Done{};
 }
 
-std::optional<std::string> RaceRunner::StartRace() {
+RaceRunner::Step RaceRunner::StartRace() {
     if (_request.IsCustom()) return StartCustomRace();
     bool searched = false;
     platform::EventToken token = GameManager::StartSearchingEvent.Subscribe([&searched] { searched = true; });
@@ -108,26 +108,27 @@ std::optional<std::string> RaceRunner::StartRace() {
     // The matchmaking screen starts a normal race when its search has played; without screens it starts now.
     // A bonus race starts itself.
     if (searched && !RaceManagerServices::panels) _game->StartGame(0, false);
-    return std::nullopt;
+    return Done{};
 }
 
-std::optional<std::string> RaceRunner::StartCustomRace() {
+RaceRunner::Step RaceRunner::StartCustomRace() {
     GameManager& game = *_game;
     ChosenRace::Choose(game, _request.mode, _request.map);
     const int courses = static_cast<int>(game.levels.size());
     if (game.currentMapIndex < 0 || game.currentMapIndex >= courses)
-        return "map " + std::to_string(game.currentMapIndex) + " is not among the " + std::to_string(courses) +
-               " courses";
+        return platform::Failure{"map " + std::to_string(game.currentMapIndex) + " is not among the " +
+                                 std::to_string(courses) + " courses"};
     const int racers = _request.racers.value_or(ChosenRace::DefaultRacers(game));
     if (racers < 1 || racers > static_cast<int>(game.players.size()))
-        return std::to_string(racers) + " racers asked for; the scene has " + std::to_string(game.players.size());
+        return platform::Failure{std::to_string(racers) + " racers asked for; the scene has " +
+                                 std::to_string(game.players.size())};
     ChosenRace::Start(game, racers);
-    return std::nullopt;
+    return Done{};
 }
 
-std::optional<std::string> RaceRunner::WaitForGo() {
+RaceRunner::Step RaceRunner::WaitForGo() {
     for (std::int64_t i = 0; i < FramesFor(kStartLimitSeconds) && !_goFrame; ++i) Frame();
-    if (!_goFrame) return "the race did not start";
+    if (!_goFrame) return platform::Failure{"the race did not start"};
     _laps.clear();
     std::vector<Controller*> racing;
     for (int i = 0; i < _game->activePlayerCount && i < static_cast<int>(_game->players.size()); ++i) {
@@ -135,7 +136,7 @@ std::optional<std::string> RaceRunner::WaitForGo() {
         racing.push_back(_game->players[i]);
     }
     _trace.Follow(std::move(racing));
-    return std::nullopt;
+    return Done{};
 }
 
 int RaceRunner::LapsOfRace() const {

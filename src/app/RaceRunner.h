@@ -70,10 +70,14 @@ private:
     RaceRunner(const RaceRunner&) = delete;
     RaceRunner& operator=(const RaceRunner&) = delete;
 
-    std::optional<std::string> Load();
-    std::optional<std::string> StartRace();
-    std::optional<std::string> StartCustomRace();
-    std::optional<std::string> WaitForGo();
+    // A step of the run that either went through or says why the race cannot be run.
+    struct Done {};
+    using Step = platform::Result<Done>;
+
+    Step Load();
+    Step StartRace();
+    Step StartCustomRace();
+    Step WaitForGo();
     void Race();
     void Frame();
     void OnLap(Controller* racer);

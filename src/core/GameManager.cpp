@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
-#include "ai/AILevels.h"
-#include "course/CourseBuilder.h"
-#include "progression/IntListText.h"
+#include "ai/AIPlayerNew.h"
+#include "ai/CourseNavMesh.h"
+#include "ai/DirectionArrowManager.h"
+#include "ai/NavMeshManager.h"
 #include "core/RaceManagerServices.h"
 #include "core/RankingManager.h"
+#include "course/CourseBuilder.h"
 #include "localisation/MultiLanguageControl.h"
 #include "core/RacerRaceLink.h"
+#include "localisation/SceneSingleton.h"
 #include "movement/Controller.h"
 #include "platform/data/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -20,7 +23,9 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "presentation/CameraFollower.h"
+#include "progression/AILevels.h"
 #include "progression/DailyLoginManager.h"
+#include "progression/IntListText.h"
 #include "progression/MapRecordManager.h"
 #include "progression/PlayerPrefKeys.h"
 #include "progression/RemoteConfigController.h"
@@ -38,15 +43,25 @@ using Services = RaceManagerServices;
 constexpr const char* kBuiltInLevelWinPoints = "1,2,10000";
 constexpr const char* kBuiltInMapIDList = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15";
 
+// A remote JSON text that was never set is empty, which is no value rather than bad JSON: it reads as nothing
+// without a warning. A text that is there and cannot be read is warned about with `warning` + the text.
+template <class T>
+std::optional<T> ReadRemoteJson(const std::string& text, const std::string& warning) {
+    if (text.empty()) return std::nullopt;
+    platform::Result<T> parsed = platform::FromJson<T>(text);
+    if (!parsed) {
+        platform::Log::Warning(warning + text);
+        return std::nullopt;
+    }
+    return std::move(*parsed);
+}
+
 }  // namespace
 
 void GameManager::Awake() {
-    if (Instance && Instance.Get() != this) {
-        _duplicate = true;
-        scene()->Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    _duplicate = !SceneSingleton::Claim(Instance, this);
+    if (_duplicate) return;
+    ProgressionServices::race = this;
     RacerRaceLink::Open(*this);
     platform::Time::SetTargetFrameRate(60);
     _goldCount = platform::PlayerPrefs::GetInt(PlayerPrefKeys::GoldCount, 200);
@@ -58,7 +73,8 @@ void GameManager::Awake() {
 void GameManager::Start() {
     if (_duplicate) return;
     platform::Log::SetLevel(platform::LogLevel::Warning);
-    SeasonManager::Instance().Initialize();
+    SubscribeSeasonManager(true);
+    SubscribeDrivers(true);
     Controller::LapFinishedEvent.Subscribe(this, &GameManager::OnPlayerFinished);
     currentLevelIndex = 0;
     mapID = "Map 1";
@@ -71,7 +87,35 @@ void GameManager::OnDestroy() {
     if (_duplicate) return;
     Controller::LapFinishedEvent.Unsubscribe(this, &GameManager::OnPlayerFinished);
     RacerRaceLink::Close(*this);
-    if (Instance.Get() == this) Instance = nullptr;
+    SubscribeSeasonManager(false);
+    SubscribeDrivers(false);
+    if (ProgressionServices::race.Get() == this) ProgressionServices::race = nullptr;
+    SceneSingleton::Release(Instance, this);
+}
+
+// The finish screen and the progress bar read the season state in their own handlers of these events, so the season
+// manager's handlers go ahead of theirs whichever object had its first frame first.
+void GameManager::SubscribeSeasonManager(bool subscribe) {
+    SeasonManager& seasons = SeasonManager::Instance();
+    if (subscribe) {
+        GameFinishedEvent.SubscribeFirst(&seasons, &SeasonManager::OnGameFinished);
+        LoadingFinishedEvent.SubscribeFirst(&seasons, &SeasonManager::OnGameLoaded);
+    } else {
+        GameFinishedEvent.Unsubscribe(&seasons, &SeasonManager::OnGameFinished);
+        LoadingFinishedEvent.Unsubscribe(&seasons, &SeasonManager::OnGameLoaded);
+    }
+}
+
+// Every computer racer's driver forgets its armed jump at each start signal.
+void GameManager::SubscribeDrivers(bool subscribe) {
+    for (Controller* racer : players) {
+        auto* driver = racer->GetComponent<AIPlayerNew>();
+        if (!driver) continue;
+        if (subscribe)
+            GameStartedEvent.Subscribe(driver, &AIPlayerNew::GameManager_GameStartedEvent);
+        else
+            GameStartedEvent.Unsubscribe(driver, &AIPlayerNew::GameManager_GameStartedEvent);
+    }
 }
 
 void GameManager::OnApplicationPause(bool paused) {
@@ -116,8 +160,12 @@ int GameManager::GetCurrentMapID() const {
     return 0;
 }
 
-std::string GameManager::GetPlayerName() { return platform::PlayerPrefs::GetString("nickname", "Player1"); }
-void GameManager::SavePlayerName(const std::string& name) { platform::PlayerPrefs::SetString("nickname", name); }
+std::string GameManager::GetPlayerName() { return Values::Nickname(); }
+void GameManager::UpdatePlayerCharacterForTournament() {
+    if (!players.empty()) players[0]->UpdateCharacterForTournament();
+}
+
+void GameManager::SavePlayerName(const std::string& name) { Values::SetNickname(name); }
 
 void GameManager::LoadingFinished() {
     InitGame();
@@ -142,16 +190,17 @@ void GameManager::InitGame() {
     if (Remote::MapIDList.empty()) Remote::MapIDList = kBuiltInMapIDList;
 
     platform::Log::Info("****************** " + Remote::levelInfoJson);
-    platform::Result<LevelPlayerInfo> counts = platform::FromJson<LevelPlayerInfo>(Remote::levelInfoJson);
-    lpi = counts ? std::optional<LevelPlayerInfo>(*counts) : std::nullopt;
-    if (!counts) platform::Log::Warning("json failed: " + Remote::levelInfoJson);
+    lpi = ReadRemoteJson<LevelPlayerInfo>(Remote::levelInfoJson, "json failed: ");
 
     levelWinPoints = ReadIntList(Remote::levelWinPoints, "levelWinPoints");
     mapList.clear();
+    // The game's own list names the maps of every build, so before a fetch a build with fewer courses skips some
+    // quietly; a fetched list that names a missing course is an author's mistake to be seen.
+    const platform::LogLevel skipLevel = Remote::ValueTaken ? platform::LogLevel::Warning : platform::LogLevel::Info;
     for (int number : ReadIntList(Remote::MapIDList, "MapIDList")) {
         // A map number names a course by its place from 1; anything outside the courses would build nothing.
         if (number > static_cast<int>(levels.size()) || number < 1) {
-            platform::Log::Info("map id limit exceeded: {}", number);
+            platform::Log::Write(skipLevel, fmt::format("map id limit exceeded: {}", number));
             continue;
         }
         mapList.push_back(number);
@@ -174,11 +223,8 @@ void GameManager::InitGame() {
 }
 
 void GameManager::ApplyTours() {
-    platform::Result<Tours> parsed = platform::FromJson<Tours>(Remote::TourInfos);
-    if (!parsed) {
-        platform::Log::Warning("tour info cannot be parsed: " + Remote::TourInfos);
-        return;
-    }
+    std::optional<Tours> parsed = ReadRemoteJson<Tours>(Remote::TourInfos, "tour info cannot be parsed: ");
+    if (!parsed) return;
     std::vector<TourInfo> tours;
     for (TourInfo& tour : parsed->tourInfos) {
         if (tour.tourID < 0 || tour.tourID > 3) {
@@ -309,14 +355,17 @@ int GameManager::CourseIndex(int index) const {
 
 void GameManager::CreateLevel(int mapId, bool useCustomMap) {
     SetActivePlayers();
-    if (Level* previous = currentLevel.Get()) scene()->Destroy(previous->gameObject());
+    if (Level* previous = currentLevel.Get()) {
+        FollowRace(previous, false);
+        scene()->Destroy(previous->gameObject());
+    }
     currentLevel = nullptr;
     if (levels.empty()) {
         platform::Log::Error("no course to build: the course list is empty");
         return;
     }
     const CourseDefinition& course = *levels[CourseIndex(useCustomMap ? mapId : currentMapIndex)];
-    currentLevel = CourseBuilder::Instantiate(course, *scene());
+    currentLevel = BuildLevel(course);
     Level* level = currentLevel.Get();
     LevelCreatedEvent.Invoke(level);
     for (Controller* racer : players) {
@@ -330,6 +379,30 @@ void GameManager::CreateLevel(int mapId, bool useCustomMap) {
         level->SetGoldType(LevelGoldType::Bonus);
     else
         level->SetGoldType(Remote::InGameGold ? LevelGoldType::Normal : LevelGoldType::None);
+}
+
+// A fresh copy of the course with what the computer racers need, the racers of its race and its live ranking.
+Level* GameManager::BuildLevel(const CourseDefinition& course) {
+    Level* level = CourseBuilder::Instantiate(course, *scene(), [&course](platform::GameObject& root) {
+        DirectionArrowManager::AddTo(root, course);
+        CourseNavMesh::AddTo(root, course);
+    });
+    level->ShowProps(Services::developer && Services::developer->useProps());
+    level->players = GetActivePlayers();
+    if (auto* ranking = level->GetComponent<NavMeshManager>()) ranking->ranksRacers = !isBonusMode;
+    FollowRace(level, true);
+    return level;
+}
+
+// The course copy hears of its race's start and end from the race manager, which knows when it is replaced.
+void GameManager::FollowRace(Level* level, bool follow) {
+    if (follow) {
+        GameStartedEvent.Subscribe(level, &Level::OnGameStarted);
+        GameFinishedEvent.Subscribe(level, &Level::OnGameFinished);
+    } else {
+        GameStartedEvent.Unsubscribe(level, &Level::OnGameStarted);
+        GameFinishedEvent.Unsubscribe(level, &Level::OnGameFinished);
+    }
 }
 
 void GameManager::AssignHardness(Controller* racer) const {

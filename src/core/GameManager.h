@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "progression/GameMode.h"
-#include "course/Level.h"
 #include "core/LevelPlayerInfo.h"
-#include "progression/UserActionOnFinish.h"
+#include "course/Level.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/StaticState.h"
 #include "platform/tasks/Task.h"
+#include "progression/GameMode.h"
+#include "progression/ProgressionServices.h"
+#include "progression/UserActionOnFinish.h"
 #include "progression/WorldRecordData.h"
 
 namespace hopline::platform {
@@ -33,7 +34,7 @@ struct CourseDefinition;
 // The hub of every race: the courses, the racers, the kind of race, the course choice and construction,
 // the countdown and the events that carry each phase to the rest of the game. Also holds the gold,
 // the nickname and the developer map selector. One per scene; a second copy destroys itself.
-class GameManager : public platform::Component {
+class GameManager : public platform::Component, public ProgressionServices::Race {
 public:
     using GameMode = hopline::GameMode;
 
@@ -87,9 +88,9 @@ public:
     void OnApplicationPause(bool paused) override;
 
     // Gold, stored under "PlayerGoldCount"; setting a new value writes it at once and raises GoldCountChanged.
-    int GoldCount() const { return _goldCount; }
-    void SetGoldCount(int value);
-    hopline::UserActionOnFinish UserActionOnFinish() const { return _userActionOnFinish; }
+    int GoldCount() const override { return _goldCount; }
+    void SetGoldCount(int value) override;
+    hopline::UserActionOnFinish UserActionOnFinish() const override { return _userActionOnFinish; }
     static int LastBonusLevelID();
     static void SetLastBonusLevelID(int value);
     static int LastPlayedBonusLevelID();
@@ -102,11 +103,13 @@ public:
     int GetActivePlayerCount() const { return activePlayerCount; }
     int GetLivePlayerCount() const;
     const std::vector<Controller*>& GetFinishedPlayers() const { return finishedPlayers; }
-    int GetCurrentLevelID() const { return currentMapIndex; }
-    bool IsInBonusMode() const { return isBonusMode; }
-    bool IsInRecordMode() const { return isRecordMode; }
+    int GetCurrentLevelID() const override { return currentMapIndex; }
+    bool IsInBonusMode() const override { return isBonusMode; }
+    bool IsInRecordMode() const override { return isRecordMode; }
+    bool IsTournamentGame() const override { return isTournamentGame; }
     int GetCurrentMapID() const;
     static std::string GetPlayerName();
+    void UpdatePlayerCharacterForTournament() override;
     static void SavePlayerName(const std::string& name);
 
     void LoadingFinished();
@@ -122,7 +125,7 @@ public:
     bool ShouldGoBonusMode() const;
     int GetPlayerCountOnBattleRoyale(int mapID) const;
     void CombineMarketingLevelsAndNormalLevels();
-    void AddCompletedMapIDsToPrefs(int id);
+    void AddCompletedMapIDsToPrefs(int id) override;
     void RestartBonusLevel();
     void ExitOnBonus();
 
@@ -147,8 +150,8 @@ public:
     void UpdateFinishedPlayers(Controller* finishedPlayer);
     void FinishGame(Controller* player, bool winState, int rank);
     void TournamentFinishGame(Controller* player, bool winState, int rank);
-    void SetUserActionOnFinish(hopline::UserActionOnFinish userAction);
-    int GetWinCount(int level) const;
+    void SetUserActionOnFinish(hopline::UserActionOnFinish userAction) override;
+    int GetWinCount(int level) const override;
 
 private:
     platform::Task CountdownToStart();
@@ -160,11 +163,14 @@ private:
     void LocalPlayerWins(Controller* player);
     void DecideTournamentMatch(Controller* firstFinisher);
     void Celebrate(Controller* winner);
-    platform::Task FinishSequence(Controller* player, bool winState, int rank);
-    platform::Task TournamentFinishSequence(Controller* player, bool winState, int rank);
+    platform::Task FinishSequence(Controller* player, bool winState, int rank, bool tournament);
     void TryAgain();
     void CompleteSeason();
     void ApplyTours();
+    void SubscribeSeasonManager(bool subscribe);
+    void SubscribeDrivers(bool subscribe);
+    Level* BuildLevel(const CourseDefinition& course);
+    void FollowRace(Level* level, bool follow);
     void AssignHardness(Controller* racer) const;
     int CourseIndex(int index) const;
     int FirstUncompletedMap() const;

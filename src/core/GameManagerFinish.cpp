@@ -150,11 +150,11 @@ void GameManager::DecideTournamentMatch(Controller* firstFinisher) {
 }
 
 void GameManager::FinishGame(Controller* player, bool winState, int rank) {
-    if (player) StartCoroutine(FinishSequence(player, winState, rank));
+    if (player) StartCoroutine(FinishSequence(player, winState, rank, false));
 }
 
 void GameManager::TournamentFinishGame(Controller* player, bool winState, int rank) {
-    if (player) StartCoroutine(TournamentFinishSequence(player, winState, rank));
+    if (player) StartCoroutine(FinishSequence(player, winState, rank, true));
 }
 
 namespace {
@@ -162,9 +162,8 @@ namespace {
 // A racer's race ends on its feet: the result waits until it stands on the ground.
 platform::WaitAwaiter Landed(Controller* player) {
     player->SetInteractionState(false);
-    return platform::WaitUntil([racer = platform::Ref<Controller>(player)] {
-        return !racer || racer->GetState() == PlayerState::OnGround;
-    });
+    return platform::WaitUntil(
+        [racer = platform::Ref<Controller>(player)] { return !racer || racer->GetState() == PlayerState::OnGround; });
 }
 
 }  // namespace
@@ -179,7 +178,9 @@ void GameManager::Celebrate(Controller* winner) {
     if (CameraFollower* follower = Follower()) follower->WinCam(winner);
 }
 
-platform::Task GameManager::FinishSequence(Controller* player, bool winState, int rank) {
+// A tournament match also tells the bracket screen whether the player won, and ends on the tournament's own
+// finish screen.
+platform::Task GameManager::FinishSequence(Controller* player, bool winState, int rank, bool tournament) {
     platform::Ref<Controller> racer = player;
     co_await Landed(player);
     if (!racer) co_return;
@@ -187,27 +188,13 @@ platform::Task GameManager::FinishSequence(Controller* player, bool winState, in
         Celebrate(racer.Get());
         co_await platform::WaitForSeconds(kWinCelebrationSeconds);
         GameFinishedEvent.Invoke(gameMode, rank);
-        co_return;
-    }
-    GameFinishedEvent.Invoke(gameMode, rank);
-    if (racer) racer->FinishRace(false);
-}
-
-platform::Task GameManager::TournamentFinishSequence(Controller* player, bool winState, int rank) {
-    platform::Ref<Controller> racer = player;
-    co_await Landed(player);
-    if (!racer) co_return;
-    if (winState) {
-        Celebrate(racer.Get());
-        co_await platform::WaitForSeconds(kWinCelebrationSeconds);
-        GameFinishedEvent.Invoke(gameMode, rank);
-        if (Services::tournamentScreen) Services::tournamentScreen->SetWinCondition();
+        if (tournament && Services::tournamentScreen) Services::tournamentScreen->SetWinCondition();
     } else {
-        if (Services::tournamentScreen) Services::tournamentScreen->SetLoseCondition();
+        if (tournament && Services::tournamentScreen) Services::tournamentScreen->SetLoseCondition();
         GameFinishedEvent.Invoke(gameMode, rank);
         if (racer) racer->FinishRace(false);
     }
-    if (Services::panels) Services::panels->ShowTournamentFinish();
+    if (tournament && Services::panels) Services::panels->ShowTournamentFinish();
 }
 
 int GameManager::GetWinCount(int level) const {
@@ -223,14 +210,21 @@ void GameManager::SetUserActionOnFinish(hopline::UserActionOnFinish userAction) 
         if (self) self->StartSearching();
     };
     switch (userAction) {
-        case hopline::UserActionOnFinish::TryAgain: TryAgain(); break;
-        case hopline::UserActionOnFinish::NextLevel: Services::ShowInterstitial(search); break;
+        case hopline::UserActionOnFinish::TryAgain:
+            TryAgain();
+            break;
+        case hopline::UserActionOnFinish::NextLevel:
+            Services::ShowInterstitial(search);
+            break;
         case hopline::UserActionOnFinish::Exit:
             Services::ShowInterstitial({});
             if (Services::panels) Services::panels->ShowMainMenu();
             break;
-        case hopline::UserActionOnFinish::CompleteSeason: CompleteSeason(); break;
-        case hopline::UserActionOnFinish::Nothing: break;
+        case hopline::UserActionOnFinish::CompleteSeason:
+            CompleteSeason();
+            break;
+        case hopline::UserActionOnFinish::Nothing:
+            break;
     }
 }
 
@@ -263,7 +257,8 @@ void GameManager::CompleteSeason() {
     if (bonusNext) showMapPopup = false;
 
     const bool askToRate = season >= kFirstSeasonAskedToRate && Services::adverts &&
-                           Services::adverts->interstitialAvailable() && platform::PlayerPrefs::GetInt("RateUsShown", 0) == 0;
+                           Services::adverts->interstitialAvailable() &&
+                           platform::PlayerPrefs::GetInt("RateUsShown", 0) == 0;
     if (askToRate) {
         platform::PlayerPrefs::SetInt("RateUsShown", 1);
         if (Services::panels) Services::panels->ShowRateUsPanel();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ai/AILevels.h"
+#include "progression/AILevels.h"
 #include "core/GameManager.h"
 #include "movement/Controller.h"
 

@@ -1,16 +1,24 @@
 #include "core/RankingManager.h"
 
+#include "ai/NavMeshManager.h"
 #include "core/GameManager.h"
 #include "core/RankItem.h"
+#include "localisation/SceneSingleton.h"
 #include "movement/Controller.h"
 #include "platform/scene/GameObject.h"
 
 namespace hopline {
 
-void RankingManager::Awake() { Instance = this; }
+void RankingManager::Awake() {
+    _duplicate = !SceneSingleton::Claim(Instance, this);
+    if (_duplicate) return;
+    NavMeshManager::RanksUpdatedEvent.Subscribe(this, &RankingManager::SetRanking);
+}
 
 void RankingManager::OnDestroy() {
-    if (Instance.Get() == this) Instance = nullptr;
+    if (_duplicate) return;
+    NavMeshManager::RanksUpdatedEvent.Unsubscribe(this, &RankingManager::SetRanking);
+    SceneSingleton::Release(Instance, this);
 }
 
 RankItem* RankingManager::Row(int index) const {

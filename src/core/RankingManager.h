@@ -10,7 +10,7 @@ class Controller;
 class RankItem;
 
 // The in-race rank list: five rows, row i showing place i + 1, fed by the live ranking and by finishes and
-// eliminations. One per scene.
+// eliminations. One per scene; a second copy destroys itself.
 class RankingManager : public platform::Component {
 public:
     static inline platform::Instance<RankingManager> Instance;
@@ -33,6 +33,7 @@ private:
     RankItem* Row(int index) const;
 
     std::vector<Controller*> _players;
+    bool _duplicate = false;
 };
 
 }  // namespace hopline

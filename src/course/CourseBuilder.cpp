@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "ai/CourseNavMesh.h"
-#include "ai/DirectionArrow.h"
-#include "ai/DirectionArrowManager.h"
-#include "ai/NavMeshManager.h"
-#include "course/TriggerInfo.h"
 #include "course/CourseDefinition.h"
 #include "course/CourseLooks.h"
 #include "course/Level.h"
 #include "course/LevelFinish.h"
+#include "course/TriggerInfo.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Material.h"
@@ -144,6 +140,8 @@ GameObject* BuildCoinLayout(platform::Scene& scene, GameObject* root, const char
 GameObject* BuildProps(platform::Scene& scene, GameObject* root, const CourseDefinition& course) {
     if (course.props.empty()) return nullptr;
     GameObject* holder = Child(scene, root, "Props", root->transform()->position());
+    // Hidden until the race manager says whether the developer panel wants them.
+    holder->SetActive(false);
     for (std::size_t i = 0; i < course.props.size(); ++i) {
         const CourseProp& p = course.props[i];
         GameObject* prop = Child(scene, holder, "Prop " + std::to_string(i), p.box.position);
@@ -165,21 +163,10 @@ GameObject* BuildProps(platform::Scene& scene, GameObject* root, const CourseDef
     return holder;
 }
 
-void BuildArrows(platform::Scene& scene, GameObject* root, const CourseDefinition& course) {
-    if (course.arrows.empty()) return;
-    GameObject* holder = Child(scene, root, "Arrows", root->transform()->position());
-    auto* manager = holder->AddComponent<DirectionArrowManager>();
-    for (std::size_t i = 0; i < course.arrows.size(); ++i) {
-        auto* arrow = Child(scene, holder, "Arrow " + std::to_string(i), course.arrows[i].position)
-                          ->AddComponent<DirectionArrow>();
-        arrow->direction = course.arrows[i].direction;
-        manager->arrows.push_back(arrow);
-    }
-}
-
 }  // namespace
 
-Level* CourseBuilder::Instantiate(const CourseDefinition& course, platform::Scene& scene) {
+Level* CourseBuilder::Instantiate(const CourseDefinition& course, platform::Scene& scene,
+                                  const AddNavigation& addNavigation) {
     GameObject* root = scene.CreateGameObject("Level " + course.name);
     root->SetActive(false);
     auto* level = root->AddComponent<Level>();
@@ -193,8 +180,7 @@ Level* CourseBuilder::Instantiate(const CourseDefinition& course, platform::Scen
     level->normalGoldPath = BuildCoinLayout(scene, root, "NormalGoldPath", course.normalGoldPath);
     level->bonusGoldPath = BuildCoinLayout(scene, root, "BonusGoldPath", course.bonusGoldPath);
     level->props = BuildProps(scene, root, course);
-    BuildArrows(scene, root, course);
-    level->navMesh = CourseNavMesh::AddTo(*root, course);
+    if (addNavigation) addNavigation(*root);
     root->SetActive(true);
     return level;
 }

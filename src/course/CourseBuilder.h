@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 
 namespace hopline::platform {
+class GameObject;
 class Scene;
-}
+}  // namespace hopline::platform
 
 namespace hopline {
 
@@ -14,7 +16,12 @@ struct CourseDefinition;
 // complete, so every element wakes with its settings in place.
 class CourseBuilder {
 public:
-    static Level* Instantiate(const CourseDefinition& course, platform::Scene& scene);
+    // Adds what the computer racers need (navigation, direction arrows) under the root before it wakes; the race
+    // manager hands it in, so the course itself knows nothing of the AI.
+    using AddNavigation = std::function<void(platform::GameObject& courseRoot)>;
+
+    static Level* Instantiate(const CourseDefinition& course, platform::Scene& scene,
+                              const AddNavigation& addNavigation = {});
 };
 
 }  // namespace hopline

@@ -2,24 +2,23 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "progression/GameMode.h"
 #include "course/LevelGoldType.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "progression/GameMode.h"
 
 namespace hopline {
 
 class Controller;
-class NavMeshManager;
 
-// The course copy of one race: where racers start, where the line is, and which coin layout shows.
-// It lives from one CreateLevel to the next, which destroys it.
+// The course copy of one race: where racers start, where the line is, which coin layout shows and whether its
+// race is running. It lives from one CreateLevel to the next, which destroys it; the race manager fills in its
+// racers and subscribes it to the race's start and end.
 class Level : public platform::Component {
 public:
     platform::Ref<platform::GameObject> startPosition;
     glm::vec3 finishPosition{0};
     glm::vec3 startDirection{1, 0, 0};
-    platform::Ref<NavMeshManager> navMesh;
     platform::Ref<platform::GameObject> props;
     std::vector<Controller*> players;
     bool isGamePlaying = false;
@@ -28,18 +27,13 @@ public:
 
     glm::vec3 GetStartPosition() const;
     void SetGoldType(LevelGoldType type);
-    void UpdateRanks();
+    // The decorative props are shown only on the developer panel's say.
+    void ShowProps(bool show);
 
-    void OnEnable() override;
-    void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
     void OnGameStarted(Level* level);
     void OnGameFinished(GameMode mode, int rank);
-
-private:
-    bool _subscribed = false;
 };
 
 }  // namespace hopline

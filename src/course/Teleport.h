@@ -6,15 +6,12 @@
 
 namespace hopline {
 
-class Controller;
-
-// A trigger volume that moves a racer elsewhere and gives it a new running direction; its speed is kept.
+// A trigger volume that moves a racer elsewhere and gives it a new running direction; its speed is kept. The racer
+// reads these settings when it enters.
 class Teleport : public platform::Component {
 public:
     platform::Ref<platform::GameObject> teleportPosition;
     glm::vec3 exitDirection{1, 0, 0};
-
-    void TeleportPlayer(Controller* player) const;
 };
 
 }  // namespace hopline

@@ -1,5 +1,6 @@
 #include "localisation/MultiLanguageControl.h"
 
+#include "localisation/SceneSingleton.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/WorldText.h"
@@ -63,14 +64,7 @@ Languages FontFamilyOf(Languages language) {
 
 }  // namespace
 
-void MultiLanguageControl::Awake() {
-    if (Instance && Instance.Get() != this) {
-        _duplicate = true;
-        scene()->Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-}
+void MultiLanguageControl::Awake() { _duplicate = !SceneSingleton::Claim(Instance, this); }
 
 void MultiLanguageControl::Start() {
     if (_duplicate) return;
@@ -80,7 +74,7 @@ void MultiLanguageControl::Start() {
 }
 
 void MultiLanguageControl::OnDestroy() {
-    if (!_duplicate && Instance.Get() == this) Instance = nullptr;
+    if (!_duplicate) SceneSingleton::Release(Instance, this);
 }
 
 std::string MultiLanguageControl::GetText(std::string_view key) {
@@ -191,9 +185,10 @@ bool MultiLanguageControl::SetLanguageFromCommandLine(const std::optional<std::s
     }
     const std::optional<Languages> language = ParseLanguageCode(*code);
     if (!language)
-        Log::Warning("Unknown language \"{}\" for --language (EN, TR, RU, ZH, KO, JA, PT, DE, FR, ES, IT); the "
-                     "system's language is used",
-                     *code);
+        Log::Warning(
+            "Unknown language \"{}\" for --language (EN, TR, RU, ZH, KO, JA, PT, DE, FR, ES, IT); the "
+            "system's language is used",
+            *code);
     SetLanguageOverride(language);
     return language.has_value();
 }

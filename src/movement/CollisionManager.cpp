@@ -33,6 +33,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/ForceMode.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 
@@ -41,6 +42,19 @@ namespace hopline {
 RootMotionManager* CollisionManager::ModelRootMotion() const {
     auto* anim = parts->control->GetCurrentAnim();
     return anim ? anim->GetComponent<RootMotionManager>() : nullptr;
+}
+
+// The racer reads the area's settings and changes its own pace and jump.
+void CollisionManager::ApplyAreaForce(const ForceArea& area) {
+    parts->control->ApplyAreaForce(area.speedMultiplier, area.jumpMultiplier, area.disableWallDirection);
+}
+
+// The racer takes the teleport's exit: a new place and running direction, its speed kept.
+void CollisionManager::TeleportPlayer(const Teleport& teleport) {
+    parts->control->SetMoveDirection(teleport.exitDirection);
+    if (auto* target = teleport.teleportPosition.Get()) {
+        parts->rigid->SetPosition(target->transform()->position());
+    }
 }
 
 void CollisionManager::OnTriggerEnter(platform::Collider* other) {
@@ -95,7 +109,7 @@ bool CollisionManager::EnterElement(platform::GameObject* other) {
         return true;
     }
     if (auto* area = other->GetComponent<ForceArea>()) {
-        area->ApplyAreaForce(parts->control);
+        ApplyAreaForce(*area);
         return true;
     }
     if (auto* breakForce = other->GetComponent<BreakForce>()) {
@@ -125,7 +139,7 @@ bool CollisionManager::EnterGadget(platform::GameObject* other) {
         return true;
     }
     if (auto* teleport = other->GetComponent<Teleport>()) {
-        teleport->TeleportPlayer(parts->control);
+        TeleportPlayer(*teleport);
         return true;
     }
     if (auto* speedArea = other->GetComponent<SpeedArea>()) {
@@ -153,7 +167,7 @@ void CollisionManager::OnTriggerStay(platform::Collider* other) {
         swing->StartSwing();
         if (parts->swingControl) parts->swingControl->StartSwing(swing);
     } else if (auto* area = object->GetComponent<ForceArea>()) {
-        area->ApplyAreaForce(parts->control);
+        ApplyAreaForce(*area);
     } else if (object->GetComponent<RopeExit>() && state == PlayerState::OnRope) {
         if (parts->ropeControl) parts->ropeControl->ExitRope();
     }

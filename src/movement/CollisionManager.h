@@ -5,8 +5,10 @@
 
 namespace hopline {
 
+class ForceArea;
 struct RacerParts;
 class RootMotionManager;
+class Teleport;
 
 // Receives the contact call-backs of the racer's collider, looks at what the other collider carries and calls
 // the right element or gadget. The order of its tests is the precedence between overlapping elements.
@@ -25,6 +27,8 @@ private:
     bool EnterElement(platform::GameObject* other);
     bool EnterGadget(platform::GameObject* other);
     RootMotionManager* ModelRootMotion() const;
+    void ApplyAreaForce(const ForceArea& area);
+    void TeleportPlayer(const Teleport& teleport);
 };
 
 }  // namespace hopline

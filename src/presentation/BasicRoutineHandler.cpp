@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localisation/SceneSingleton.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 
@@ -35,17 +36,10 @@ platform::Task WhileUpdating(std::function<bool(float)> update, std::function<vo
 
 }  // namespace
 
-void BasicRoutineHandler::Awake() {
-    if (Instance && Instance.Get() != this) {
-        _duplicate = true;
-        scene()->Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-}
+void BasicRoutineHandler::Awake() { _duplicate = !SceneSingleton::Claim(Instance, this); }
 
 void BasicRoutineHandler::OnDestroy() {
-    if (!_duplicate && Instance.Get() == this) Instance = nullptr;
+    if (!_duplicate) SceneSingleton::Release(Instance, this);
 }
 
 void BasicRoutineHandler::WaitForSeconds(float time, std::function<void()> callback) {

@@ -1,10 +1,10 @@
 #include "progression/MapRecordManager.h"
 
-#include "core/GameManager.h"
 #include "platform/data/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Time.h"
+#include "progression/ProgressionServices.h"
 
 namespace hopline {
 namespace {
@@ -63,7 +63,7 @@ void MapRecordManager::MyUpdate() {
 
 void MapRecordManager::EndTimer(int currentMapID, bool isWin) {
     timerActive = false;
-    const bool bonusRace = GameManager::Instance && GameManager::Instance->IsInBonusMode();
+    const bool bonusRace = ProgressionServices::race && ProgressionServices::race->IsInBonusMode();
     if (!isWin || bonusRace) return;
     const float best = MyRecords().GetTimeOfMap(currentMapID);
     if (best > 0.0f && timer >= best) return;

@@ -2,15 +2,37 @@
 #include <string>
 
 #include "platform/scene/StaticState.h"
+#include "progression/UserActionOnFinish.h"
 
 namespace hopline {
 
 struct TournamentPlayer;
 
-// The progression managers' doors to the store, the opponent roster, the screens and analytics. Each owner puts
-// itself in its slot when it is created; an empty slot is skipped, so a missing screen never shows a made-up state.
+// The progression managers' doors to the race manager, the store, the opponent roster, the screens and analytics. Each
+// owner puts itself in its slot when it is created; an empty slot is skipped, so a missing screen never shows a made-up
+// state.
 class ProgressionServices {
 public:
+    // The few facts and calls of the race manager that seasons, records and tournaments need.
+    class Race {
+    public:
+        virtual ~Race() = default;
+        virtual int GoldCount() const = 0;
+        virtual void SetGoldCount(int value) = 0;
+        // The player's racer dresses for a cup.
+        virtual void UpdatePlayerCharacterForTournament() = 0;
+        virtual bool IsInBonusMode() const = 0;
+        virtual bool IsInRecordMode() const = 0;
+        virtual bool IsTournamentGame() const = 0;
+        // The current map index.
+        virtual int GetCurrentLevelID() const = 0;
+        // The stages of season `level`.
+        virtual int GetWinCount(int level) const = 0;
+        virtual void AddCompletedMapIDsToPrefs(int id) = 0;
+        virtual hopline::UserActionOnFinish UserActionOnFinish() const = 0;
+        virtual void SetUserActionOnFinish(hopline::UserActionOnFinish userAction) = 0;
+    };
+
     class Analytics {
     public:
         virtual ~Analytics() = default;
@@ -56,6 +78,7 @@ public:
         virtual void ShowTournamentPanel() = 0;
     };
 
+    static inline platform::Instance<Race> race;
     static inline platform::Instance<Analytics> analytics;
     static inline platform::Instance<Store> store;
     static inline platform::Instance<Opponents> opponents;

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "core/GameManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Log.h"
-#include "presentation/BasicRoutineHandler.h"
+#include "platform/scene/Scene.h"
 #include "progression/ProgressionServices.h"
 #include "progression/RemoteConfigController.h"
 
@@ -13,6 +12,7 @@ namespace hopline {
 namespace {
 
 using platform::PlayerPrefs;
+using Race = ProgressionServices::Race;
 
 constexpr std::string_view kCurrentSeason = "CurrentSeason";
 constexpr std::string_view kCurrentStage = "CurrentStage";
@@ -32,17 +32,9 @@ void SeasonManager::SetCurrentStage(int value) { PlayerPrefs::SetInt(kCurrentSta
 
 // At least one stage, so that settling stored progress always ends.
 int SeasonManager::StageCountInCurrentSeason() const {
-    if (!GameManager::Instance) return 1;
-    return std::max(1, GameManager::Instance->GetWinCount(CurrentSeason()));
-}
-
-void SeasonManager::Initialize() {
-    if (_initialized) return;
-    _initialized = true;
-    // The finish screen and the progress bar read the season state in their own handlers of these events, so
-    // this manager's handlers go ahead of theirs whichever object had its first frame first.
-    GameManager::GameFinishedEvent.SubscribeFirst(this, &SeasonManager::OnGameFinished);
-    GameManager::LoadingFinishedEvent.SubscribeFirst(this, &SeasonManager::OnGameLoaded);
+    Race* race = ProgressionServices::race;
+    if (!race) return 1;
+    return std::max(1, race->GetWinCount(CurrentSeason()));
 }
 
 void SeasonManager::OnGameLoaded() {
@@ -54,8 +46,8 @@ void SeasonManager::OnGameLoaded() {
 }
 
 void SeasonManager::OnGameFinished(GameMode, int rank) {
-    GameManager* game = GameManager::Instance;
-    if (!game || game->isBonusMode || game->isRecordMode || game->isTournamentGame) return;
+    Race* race = ProgressionServices::race;
+    if (!race || race->IsInBonusMode() || race->IsInRecordMode() || race->IsTournamentGame()) return;
     if (rank != 1) {
         GameFinishState = hopline::GameFinishState::Failed;
         WaitForUserAction([this](UserActionOnFinish choice) {
@@ -71,7 +63,7 @@ void SeasonManager::OnGameFinished(GameMode, int rank) {
         if (ProgressionServices::analytics) ProgressionServices::analytics->CompletedLevel(CurrentSeason());
         SetCurrentStage(0);
         SetCurrentSeason(CurrentSeason() + 1);
-        game->AddCompletedMapIDsToPrefs(game->GetCurrentLevelID());
+        race->AddCompletedMapIDsToPrefs(race->GetCurrentLevelID());
     }
     WaitForUserAction([this](UserActionOnFinish choice) {
         if (GameFinishState == hopline::GameFinishState::SeasonCompleted && IsChoiceToFinishSeason(choice))
@@ -95,36 +87,39 @@ void SeasonManager::FailSeason() {
 void SeasonManager::PassSeasonWithGold() {
     SetCurrentStage(0);
     SetCurrentSeason(CurrentSeason() + 1);
-    if (GameManager* game = GameManager::Instance) game->AddCompletedMapIDsToPrefs(game->GetCurrentLevelID());
+    if (Race* race = ProgressionServices::race) race->AddCompletedMapIDsToPrefs(race->GetCurrentLevelID());
     WaitForUserAction([this](UserActionOnFinish choice) {
         if (IsChoiceToFinishSeason(choice)) FinishSeason();
     });
 }
 
 // One choice wait at a time: a later wait (passing the season after a loss) replaces the earlier one's handler, so
-// the choice reaches the handler of the latest offer and is cleared once.
+// the choice reaches the handler of the latest offer and is cleared once. The wait belongs to no scene object, so
+// no screen switched off meanwhile can stop it.
 void SeasonManager::WaitForUserAction(std::function<void(UserActionOnFinish)> callback) {
     _choiceHandler = std::move(callback);
     if (_waitingForChoice) return;
-    BasicRoutineHandler* routines = BasicRoutineHandler::Instance;
-    if (!routines) {
-        platform::Log::Warning("SeasonManager: no timed callbacks; the finish-screen choice will not be handled");
+    platform::Scene* scene = platform::Scene::Current();
+    if (!scene) {
+        platform::Log::Warning("SeasonManager: no scene to wait in; the finish-screen choice will not be handled");
         return;
     }
     _waitingForChoice = true;
-    routines->WaitUntil(
-        [] {
-            return !GameManager::Instance || GameManager::Instance->UserActionOnFinish() == UserActionOnFinish::Nothing;
-        },
-        [this] {
-            _waitingForChoice = false;
-            std::function<void(UserActionOnFinish)> handler = std::move(_choiceHandler);
-            _choiceHandler = nullptr;
-            GameManager* game = GameManager::Instance;
-            if (!game || !handler) return;
-            handler(game->UserActionOnFinish());
-            game->SetUserActionOnFinish(UserActionOnFinish::Nothing);
-        });
+    scene->scheduler().Start(nullptr, WaitForChoice());
+}
+
+platform::Task SeasonManager::WaitForChoice() {
+    do {
+        co_await platform::NextFrame();
+    } while (!ProgressionServices::race ||
+             ProgressionServices::race->UserActionOnFinish() == UserActionOnFinish::Nothing);
+    _waitingForChoice = false;
+    std::function<void(UserActionOnFinish)> handler = std::move(_choiceHandler);
+    _choiceHandler = nullptr;
+    Race* race = ProgressionServices::race;
+    if (!handler) co_return;
+    handler(race->UserActionOnFinish());
+    race->SetUserActionOnFinish(UserActionOnFinish::Nothing);
 }
 
 }  // namespace hopline

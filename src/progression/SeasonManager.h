@@ -1,11 +1,12 @@
 #pragma once
 #include <functional>
 
-#include "progression/GameMode.h"
-#include "progression/UserActionOnFinish.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/StaticState.h"
+#include "platform/tasks/Task.h"
 #include "progression/GameFinishState.h"
+#include "progression/GameMode.h"
+#include "progression/UserActionOnFinish.h"
 
 namespace hopline {
 
@@ -32,9 +33,8 @@ public:
     // The stages of the current season (at least 1).
     int StageCountInCurrentSeason() const;
 
-    // Called by the race manager on its first frame: subscribes to the end of loading and of each race, ahead of
-    // every other handler (the finish screen reads the state this manager sets). Later calls do nothing.
-    void Initialize();
+    // The race manager subscribes these two to its events, ahead of every other handler (the finish screen reads
+    // the state this manager sets).
     // Settles stored progress once loading has finished, after the remote stage counts may have shrunk.
     void OnGameLoaded();
     // The end of a race: a won normal race wins a stage; bonus races, record attempts and tournament matches
@@ -52,9 +52,10 @@ public:
     hopline::GameFinishState GameFinishState = hopline::GameFinishState::Failed;
 
 private:
+    platform::Task WaitForChoice();
+
     static inline platform::LazyInstance<SeasonManager> _instance;
 
-    bool _initialized = false;
     bool _waitingForChoice = false;
     std::function<void(UserActionOnFinish)> _choiceHandler;
 };

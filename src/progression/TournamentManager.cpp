@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "ai/AILevels.h"
-#include "core/GameManager.h"
-#include "progression/IntListText.h"
-#include "movement/Controller.h"
+#include "localisation/SceneSingleton.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/SystemClock.h"
+#include "progression/AILevels.h"
+#include "progression/IntListText.h"
 #include "progression/ProgressionServices.h"
 #include "progression/RemoteConfigController.h"
 #include "progression/SeasonManager.h"
+#include "progression/Values.h"
 
 namespace hopline {
 namespace {
@@ -60,40 +60,33 @@ const TournamentPlayer& WinnerOf(const std::vector<TournamentPlayer>& entrants, 
 
 }  // namespace
 
-void TournamentManager::Awake() {
-    if (instance && instance.Get() != this) {
-        _duplicate = true;
-        scene()->Destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
+void TournamentManager::Awake() { _duplicate = !SceneSingleton::Claim(instance, this); }
 
 void TournamentManager::OnDestroy() {
-    if (!_duplicate && instance.Get() == this) instance = nullptr;
+    if (!_duplicate) SceneSingleton::Release(instance, this);
 }
 
 void TournamentManager::EnterTournament(int tourID) {
-    GameManager* game = GameManager::Instance;
+    ProgressionServices::Race* race = Services::race;
     TourInfo* tour = GetTourInfo(tourID);
-    if (!game || !tour || game->GoldCount() < tour->entryFee) {
+    if (!race || !tour || race->GoldCount() < tour->entryFee) {
         Log::Info("not enough gold id: {}", tourID);
         if (Services::panels) Services::panels->OpenGoldPopup();
         return;
     }
     Log::Info("you can enter tour id: {}", tourID);
     tournamentState = TournamentState::QuarterFinal;
-    game->SetGoldCount(game->GoldCount() - tour->entryFee);
+    race->SetGoldCount(race->GoldCount() - tour->entryFee);
     SetPlayers();
     if (Services::tournamentScreen) Services::tournamentScreen->SetupMatchScreen();
     activeTourID = tourID;
-    if (!game->players.empty()) game->players[0]->UpdateCharacterForTournament();
+    race->UpdatePlayerCharacterForTournament();
 }
 
 void TournamentManager::SetPlayers() {
     playersInTournament.clear();
     TournamentPlayer me(true);
-    me.playerName = GameManager::GetPlayerName();
+    me.playerName = Values::Nickname();
     if (Services::store) me.skinID = Services::store->GetActiveSkinID();
     playersInTournament.push_back(me);
     for (int i = 0; i < kAiEntrants; ++i) playersInTournament.push_back(DrawAiEntrant());

@@ -10,6 +10,7 @@ namespace {
 using platform::PlayerPrefs;
 
 constexpr std::string_view kGameCount = "GameCount";
+constexpr std::string_view kNickname = "nickname";
 constexpr std::string_view kCompletedMapIDs = "CompletedMapIDs";
 constexpr std::string_view kOldUserOperationFinished = "OldUserCompletedMapIDsOperationFinished";
 
@@ -24,6 +25,10 @@ bool ParseInt(std::string_view piece, int& value) {
 int Values::GameCount() { return PlayerPrefs::GetInt(kGameCount, 0); }
 
 void Values::SetGameCount(int value) { PlayerPrefs::SetInt(kGameCount, value); }
+
+std::string Values::Nickname() { return PlayerPrefs::GetString(kNickname, "Player1"); }
+
+void Values::SetNickname(const std::string& name) { PlayerPrefs::SetString(kNickname, name); }
 
 std::string Values::CompletedMapIDs() { return PlayerPrefs::GetString(kCompletedMapIDs, ""); }
 

@@ -19,6 +19,10 @@ public:
     // The completed map indexes in stored order; pieces that are not decimal integers are skipped.
     static std::vector<int> GetCompletedMapIDs();
 
+    // The player's nickname, "Player1" until one is saved.
+    static std::string Nickname();
+    static void SetNickname(const std::string& name);
+
     // Whether the one-time move of an old player's completed maps has run.
     static bool OldUserCompletedMapIDsOperationFinished();
     static void SetOldUserCompletedMapIDsOperationFinished(bool value);

@@ -159,6 +159,12 @@ TEST_F(AIPlayerNewTest, DoubleJumpAndClimbingHints) {
 }
 
 TEST_F(AIPlayerNewTest, ARaceStartClearsTheArmedJumpButKeepsTheHardness) {
+    // The race manager subscribes every driver of its racers to the start signal.
+    platform::GameObject* managers = scene.CreateGameObject("Game Manager");
+    managers->SetActive(false);
+    managers->AddComponent<GameManager>()->players = {racer};
+    managers->SetActive(true);
+    scene.RunFrame(1.0f / 60);
     ai->SetAIHardnessLevel(70);
     ai->OnTriggerEnter(Volume([](TriggerInfo& t) { t.isClimbingUp = true; }));
     ai->isDoubleJumpActive = true;

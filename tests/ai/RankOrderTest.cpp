@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/RankData.h"
+#include "ai/RankData.h"
 
 namespace hopline {
 namespace {

@@ -3,11 +3,11 @@
 #include <glm/geometric.hpp>
 
 #include "RaceFixture.h"
-#include "course/TriggerInfo.h"
+#include "core/RaceManagerServices.h"
 #include "course/Level.h"
 #include "course/LevelFinish.h"
-#include "core/RaceManagerServices.h"
 #include "course/Trampoline.h"
+#include "course/TriggerInfo.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/Time.h"
 #include "progression/RemoteConfigController.h"
@@ -116,9 +116,12 @@ TEST_F(GameManagerTest, InitGameReadsTheRemoteListsAndSkipsMapsBeyondTheCourses)
     Remote::ClassicModeOn = false;
     Remote::BattleRoyalePlayerCount = 5;
     Remote::MapIDList = "1,2,40";
+    Remote::ValueTaken = true;
     Remote::levelWinPoints = "";
     Remote::levelInfoJson = R"({"levelInfos": [{"mapID": 3, "playerCount": 5}, {"mapID": 2, "playerCount": 3}]})";
+    test::LogCapture skipped;
     game->LoadingFinished();
+    EXPECT_EQ(skipped.Count({"map id limit exceeded: 40"}), 1) << "a course author must see the skipped map";
     EXPECT_EQ(game->gameMode, GameMode::battleRoyale);
     EXPECT_EQ(game->defaultGameMode, GameMode::battleRoyale);
     EXPECT_EQ(game->activePlayerCount, 5);
@@ -141,6 +144,27 @@ TEST_F(GameManagerTest, InitGameReadsTheRemoteListsAndSkipsMapsBeyondTheCourses)
     Remote::levelInfoJson = R"({"levelInfos": [{"mapID": 3, "playerCount": 4294967301}]})";
     game->InitGame();
     EXPECT_FALSE(game->lpi.has_value());
+}
+
+// A remote text never set is empty: no value, so nothing to warn about. A text that is there and broken is warned
+// about and read as nothing.
+TEST_F(GameManagerTest, AnEmptyRemoteJsonTextIsNoValueAndOnlyABrokenOneIsWarnedAbout) {
+    game->levels = {Course(FlatCourse("A"))};
+    Begin();
+    Remote::levelInfoJson = "";
+    Remote::TourInfos = "";
+    test::LogCapture quiet;
+    game->InitGame();
+    EXPECT_FALSE(game->lpi.has_value());
+    EXPECT_EQ(quiet.lines, std::vector<std::string>{});
+
+    Remote::levelInfoJson = "[";
+    Remote::TourInfos = "{tourInfos";
+    test::LogCapture broken;
+    game->InitGame();
+    EXPECT_FALSE(game->lpi.has_value());
+    EXPECT_EQ(broken.Count({"json failed: ["}), 1);
+    EXPECT_EQ(broken.Count({"tour info cannot be parsed: {tourInfos"}), 1);
 }
 
 struct MapChoice {
@@ -264,7 +288,6 @@ TEST_F(GameManagerTest, PausingSchedulesTheDailyRewardNoticeOnlyWhenTheDailyLogi
     EXPECT_EQ(notices.sent, 1);
     RaceManagerServices::notifications = nullptr;
 }
-
 
 TEST_F(GameManagerTest, WithoutACourseNoRaceStartsAndTheGameGoesOn) {
     Begin(1);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ai/AILevels.h"
+#include "progression/AILevels.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"

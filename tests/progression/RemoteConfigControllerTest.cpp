@@ -180,15 +180,16 @@ TEST_F(RemoteConfigControllerTest, AThrottledFetchLeavesValueTakenFalse) {
 
 TEST_F(RemoteConfigControllerTest, AFetchThatArrivesMidRunIsAppliedOnTheMainThreadInAFrame) {
     LoopbackServer server(LoopbackServer::Http(200, R"({"BR_PlayerCount": 7})"));
+    // Held back, so the first frame surely runs before the answer is in.
+    server.Hold();
     AddService(server.Url());
     InfoLog log;
     AddController();
     scene.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(C::BattleRoyalePlayerCount, 4);
-    for (int i = 0; i < 1000 && !server.Answered(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    // The answer is in; without a frame nothing is applied.
+    server.Release();
+    server.WaitUntilAnswered();
+    // The answer is out; without a frame nothing is applied.
     EXPECT_EQ(C::BattleRoyalePlayerCount, 4);
     EXPECT_FALSE(C::ValueTaken);
     RunUntilFetchHandled(log);

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "ai/AILevels.h"
+#include "progression/AILevels.h"
 #include "core/GameManager.h"
 #include "platform/data/Json.h"
 #include "platform/prefs/PlayerPrefs.h"

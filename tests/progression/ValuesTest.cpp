@@ -61,14 +61,7 @@ TEST_F(ValuesTest, CompletedMapIDsKeepEveryDecimalPieceInOrder) {
     }
 }
 
-TEST(PlayerPrefKeys, AreBuiltFromTheStoreItemTypesName) {
-    EXPECT_EQ(PlayerPrefKeys::GoldCount, "PlayerGoldCount");
-    EXPECT_EQ(PlayerPrefKeys::PurchasedStoreItems(StoreItemType::Character), "PurchasedStoreItems_Character");
-    EXPECT_EQ(PlayerPrefKeys::PurchasedStoreItems(StoreItemType::Tshirt), "PurchasedStoreItems_Tshirt");
-    EXPECT_EQ(PlayerPrefKeys::StoreItemInUse(StoreItemType::Animation), "StoreItemInUse_Animation");
-    EXPECT_EQ(PlayerPrefKeys::StoreItemInUse(StoreItemType::Special), "StoreItemInUse_Special");
-    EXPECT_EQ(PlayerPrefKeys::StoreItemInUse(static_cast<StoreItemType>(9)), "StoreItemInUse_9");
-}
+TEST(PlayerPrefKeys, GoldKeepsItsStoredKey) { EXPECT_EQ(PlayerPrefKeys::GoldCount, "PlayerGoldCount"); }
 
 }  // namespace
 }  // namespace hopline

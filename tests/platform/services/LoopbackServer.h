@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -29,6 +31,7 @@ public:
         _thread = std::thread([this] { Serve(); });
     }
     ~LoopbackServer() {
+        Release();
         shutdown(_listener, SHUT_RDWR);
         close(_listener);
         _thread.join();
@@ -43,6 +46,22 @@ public:
     const std::string& Request() const { return _request; }
     // The response has gone out: a test may wait on this from its own thread.
     bool Answered() const { return _answered; }
+    void WaitUntilAnswered() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return _answered.load(); });
+    }
+    // Called before the request arrives: the response waits until Release, so a test knows it is not in yet.
+    void Hold() {
+        std::lock_guard lock(_mutex);
+        _held = true;
+    }
+    void Release() {
+        {
+            std::lock_guard lock(_mutex);
+            _held = false;
+        }
+        _changed.notify_all();
+    }
 
     static std::string Http(int status, const std::string& body, const std::string& extraHeaders = "") {
         return "HTTP/1.1 " + std::to_string(status) +
@@ -66,6 +85,10 @@ private:
             close(client);
             return;
         }
+        {
+            std::unique_lock lock(_mutex);
+            _changed.wait(lock, [this] { return !_held; });
+        }
         std::size_t sent = 0;
         while (sent < _response->size()) {
             ssize_t n = write(client, _response->data() + sent, _response->size() - sent);
@@ -73,12 +96,19 @@ private:
             sent += static_cast<std::size_t>(n);
         }
         close(client);
-        _answered = true;
+        {
+            std::lock_guard lock(_mutex);
+            _answered = true;
+        }
+        _changed.notify_all();
     }
 
     std::optional<std::string> _response;
     std::string _request;
     std::atomic<bool> _answered = false;
+    bool _held = false;
+    std::mutex _mutex;
+    std::condition_variable _changed;
     int _listener = -1;
     int _port = 0;
     std::thread _thread;

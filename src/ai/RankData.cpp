@@ -1,4 +1,4 @@
-#include "core/RankData.h"
+#include "ai/RankData.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ai/AILevels.h"
+#include "progression/AILevels.h"
 
 #include <algorithm>
 

@@ -1,0 +1,3 @@
+#include "course/Trampoline.h"
+#include "platform/scene/Log.h"
+#include "movement/Controller.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "course/PlatformBase.h"
+#include "platform/physics/Rigidbody.h"
