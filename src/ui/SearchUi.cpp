@@ -6,6 +6,7 @@
 #include "localisation/MultiLanguageControl.h"
 #include "localisation/TextKeys.h"
 #include "movement/Controller.h"
+#include "platform/render/WorldText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
 #include "platform/ui/Label.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr float kShortestWait = 0.3f;
 constexpr float kLongestWait = 0.5f;
 constexpr float kLastWait = 1.0f;
+constexpr float kNameHeight = 2.2f;
+constexpr float kNameStagger = 0.45f;
 
 std::string Replace(std::string text, char mark, const std::string& with) {
     for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + with.size()))
@@ -84,6 +87,12 @@ void SearchUi::PlaceSlots(int count) {
         glm::vec3 local = active[k]->transform()->localPosition();
         local.z = spaceBetweenCharacters * static_cast<float>(k);
         active[k]->transform()->SetLocalPosition(local);
+        // Neighbours' names stand at two heights, so long names do not run into each other.
+        if (platform::WorldText* name = active[k]->playerName.Get()) {
+            glm::vec3 above = name->transform()->localPosition();
+            above.y = kNameHeight + (k % 2 == 1 ? kNameStagger : 0.0f);
+            name->transform()->SetLocalPosition(above);
+        }
     }
     if (active.empty()) return;
     const glm::vec3 half =
