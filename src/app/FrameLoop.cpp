@@ -14,6 +14,7 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/QuitRequest.h"
 
 namespace hopline {
 namespace {
@@ -45,7 +46,7 @@ platform::DisplayOptions DisplayOptionsFor(const Options& options) {
 }
 
 bool BuildScene(platform::Scene& scene, const Options& options) {
-    if (options.scene == "game") {
+    if (IsGameScene(options.scene)) {
         BuildGameScene(scene, options);
         return true;
     }
@@ -65,7 +66,7 @@ bool BuildScene(platform::Scene& scene, const Options& options) {
 void RunFrames(platform::Scene& scene, platform::Display& display, int frames) {
     float delta = FixedFrame;
     for (int frame = 0; frames == 0 || frame < frames; ++frame) {
-        if (!display.PollEvents()) break;
+        if (!display.PollEvents() || platform::QuitRequest::requested()) break;
         scene.RunFrame(display.kind() == platform::DisplayKind::Window ? delta : FixedFrame);
         delta = display.Present();
     }
@@ -89,6 +90,7 @@ int RunGame(const Options& options) {
     platform::Scene scene;
     auto& renderer = scene.AddSystem<platform::Renderer>(scene, display);
     platform::Time::SetTargetFrameRate(60);
+    platform::QuitRequest::Clear();
     if (!BuildScene(scene, options)) return 2;
     if (options.screenshot) return platform::RenderScreenshot(scene, renderer, options.frames, *options.screenshot);
     RunFrames(scene, display, options.frames);

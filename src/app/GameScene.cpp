@@ -1,26 +1,65 @@
 #include "app/GameScene.h"
 
 #include "ai/PlayerBot.h"
+#include "app/DataFolder.h"
 #include "app/GameWorld.h"
 #include "app/Options.h"
 #include "app/RaceScene.h"
 #include "app/RaceStarter.h"
 #include "movement/Controller.h"
+#include "movement/RacerFactory.h"
 #include "platform/scene/Scene.h"
+#include "ui/GameScreens.h"
+#include "ui/MenuPlayer.h"
 
 namespace hopline {
+namespace {
 
-void BuildGameScene(platform::Scene& scene, const Options& options) {
-    RaceScene race = BuildGameWorld(scene, options, !options.headless || options.screenshot.has_value());
-    // A race that plays itself: for a look at the game, or a demo on a screen.
-    if (options.playerBot && !race.racers.empty()) race.racers.front()->gameObject()->AddComponent<PlayerBot>();
+// Frames a screen stays before the menu player presses on: a short look in a picture, a reading pause in a run.
+constexpr int kScreenshotPauseFrames = 5;
 
-    // Until the menus exist the game opens straight into a race.
+void AddRaceStarter(platform::Scene& scene, const Options& options) {
     auto* starter = scene.CreateGameObject("Race Starter")->AddComponent<RaceStarter>();
     starter->mapIndex = options.map;
     starter->racerCount = options.racers;
     if (options.mode == RequestedMode::BattleRoyale) starter->mode = GameMode::battleRoyale;
     if (options.mode == RequestedMode::FixedLap) starter->mode = GameMode::fixedLap;
+}
+
+void AddScreens(platform::Scene& scene, const Options& options, const RaceScene& race, bool drawn) {
+    GameScreensSettings settings;
+    settings.dataFolder = GameDataFolder();
+    settings.game = race.game;
+    settings.racers = race.racers;
+    settings.drawModels = drawn;
+    if (drawn) settings.modelAnimator = RacerFactory::LoadAnimator(settings.dataFolder / "animators" / "racer.json");
+    BuildGameScreens(scene, settings);
+    // The look-at scenes of the matchmaking and the race walk there by themselves, as does a run without a
+    // window that the player bot plays.
+    const bool walk = options.scene == "search" || options.scene == "race" || (options.headless && options.playerBot);
+    if (!walk) return;
+    auto* player = scene.CreateGameObject("Menu Player")->AddComponent<MenuPlayer>();
+    player->races = options.races;
+    if (options.screenshot) player->pauseFrames = kScreenshotPauseFrames;
+}
+
+}  // namespace
+
+bool IsGameScene(const std::string& name) {
+    return name == "game" || name == "menu" || name == "search" || name == "race";
+}
+
+void BuildGameScene(platform::Scene& scene, const Options& options) {
+    const bool drawn = !options.headless || options.screenshot.has_value();
+    RaceScene race = BuildGameWorld(scene, options, drawn);
+    // A race that plays itself: for a look at the game, or a demo on a screen.
+    const bool bot = options.playerBot || options.scene == "race";
+    if (bot && !race.racers.empty()) race.racers.front()->gameObject()->AddComponent<PlayerBot>();
+    // --race in the window goes straight into races without the menus.
+    if (options.race)
+        AddRaceStarter(scene, options);
+    else
+        AddScreens(scene, options, race, drawn);
 }
 
 }  // namespace hopline

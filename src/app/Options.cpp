@@ -26,7 +26,8 @@ void AddWindowOptions(CLI::App& app, Options& o, std::string& window, std::strin
     app.add_option("--window", window, "Window size as WIDTHxHEIGHT (default 540x960)");
     app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
     app.add_option("--screenshot", screenshot, "Render the frames, then write the last one to this PNG file");
-    app.add_option("--scene", o.scene, "The scene to build: game (default) or a look-at scene such as figures, text");
+    app.add_option("--scene", o.scene,
+                   "The scene to build: game (default); a look at a screen: menu, search, race; or figures, text");
     app.add_option("--language", language, "Language code for this run (EN, TR, RU, ZH, KO, JA, PT, DE, FR, ES, IT)");
     app.add_option("--remote-config", remoteConfig, "Source of remote values: http://, https:// or file:// URL");
 }
@@ -35,7 +36,8 @@ void AddRaceOptions(CLI::App& app, Options& o, std::optional<int>& map, std::opt
                     std::optional<int>& aiLevel, std::string& taps) {
     const std::map<std::string, RequestedMode> modes{{"battleRoyale", RequestedMode::BattleRoyale},
                                                      {"fixedLap", RequestedMode::FixedLap}};
-    app.add_flag("--race", o.race, "Start a race at once; with --headless, run complete races and print their results");
+    app.add_flag("--race", o.race,
+                 "Start races at once without the menus; with --headless, run complete races and print their results");
     app.add_option("--map", map, "Map index of the race (default: chosen as in the game)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--mode", o.mode, "battleRoyale or fixedLap (default: chosen as in the game)")
@@ -44,7 +46,8 @@ void AddRaceOptions(CLI::App& app, Options& o, std::optional<int>& map, std::opt
     app.add_option("--ai-level", aiLevel, "AI level of the computer racers")->check(CLI::NonNegativeNumber);
     auto* bot = app.add_flag("--player-bot", o.playerBot, "The player's racer taps by itself, as a good player would");
     app.add_option("--taps", taps, "File of the player's taps, one frame number per line")->excludes(bot);
-    app.add_option("--races", o.races, "Number of races to run")->check(CLI::PositiveNumber);
+    app.add_option("--races", o.races, "Number of races to run (also through the menus with --headless --player-bot)")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--json", o.json, "Print one JSON object per race");
     app.add_flag("!--no-particles", o.particles, "Run the races without particle effects (the results stay the same)");
 }

@@ -1,0 +1,186 @@
+#include "ui/GameScreens.h"
+
+#include <string>
+
+#include "core/GameManager.h"
+#include "movement/Controller.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FontAsset.h"
+#include "platform/render/GradientBackground.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/WorldText.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/OverlayStack.h"
+#include "platform/ui/QuitRequest.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/GamePlayUi.h"
+#include "ui/LoadingPanel.h"
+#include "ui/MainMenuUi.h"
+#include "ui/ProgressBarScript.h"
+#include "ui/RaceResultUi.h"
+#include "ui/SearchUi.h"
+#include "ui/SearchingPlayer.h"
+#include "ui/StageView.h"
+#include "ui/TextSprite.h"
+#include "ui/TournamentSearchUI.h"
+#include "ui/UiLayout.h"
+#include "ui/UiManagerNew.h"
+
+namespace hopline {
+namespace {
+
+using platform::GameObject;
+using platform::Scene;
+
+// The stage stands far below the course, so its camera sees nothing of the race.
+constexpr glm::vec3 kStagePosition{0, -300, 0};
+constexpr glm::vec3 kStageCameraPosition{16, 2.2f, 0};
+constexpr float kStageCameraFieldOfView = 36;
+constexpr float kNameHeight = 2.2f;
+constexpr int kCountdownPixels = 360;
+
+template <class Screen>
+Screen* BuildScreen(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings,
+                    const std::string& file) {
+    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / file);
+    auto* screen = widgets.root()->AddComponent<Screen>();
+    screen->Bind(widgets);
+    return screen;
+}
+
+void BuildProgressBar(MainMenuUi& menu, const UiWidgets& widgets) {
+    auto* bar = widgets.Get<ProgressBarScript>("progressBar");
+    bar->Bind(widgets);
+    menu.progressBarScript = bar;
+}
+
+MainMenuUi* BuildMainMenu(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings) {
+    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "main_menu.json");
+    auto* menu = widgets.root()->AddComponent<MainMenuUi>();
+    menu->Bind(widgets);
+    BuildProgressBar(*menu, widgets);
+    return menu;
+}
+
+GameObject* BuildStage(Scene& scene, SearchUi& search, const GameScreensSettings& settings) {
+    GameObject* stage = scene.CreateGameObject("Search Platform");
+    stage->transform()->SetPosition(kStagePosition);
+    GameObject* floor = scene.CreateGameObject("Stage Floor", stage->transform());
+    floor->transform()->SetLocalPosition({0, -0.25f, 0});
+    floor->AddComponent<platform::MeshRenderer>(
+        platform::Mesh::Box({4, 0.5f, 16}),
+        platform::Material::Create(platform::ShaderKind::Lit, platform::Color32(255, 196, 90), "Stage"));
+    GameObject* view = scene.CreateGameObject("Stage Camera", stage->transform());
+    view->transform()->SetLocalPosition(kStageCameraPosition);
+    view->transform()->SetLocalEulerAngles({6, -90, 0});
+    auto* camera = view->AddComponent<platform::Camera>();
+    camera->fieldOfView = kStageCameraFieldOfView;
+    platform::GradientBackground::Attach(
+        *camera, platform::GradientBackground::CreateMaterial({0.55f, 0.35f, 0.95f, 1}, {0.55f, 0.35f, 0.95f, 1},
+                                                              {1.0f, 0.6f, 0.75f, 1}, {1.0f, 0.6f, 0.75f, 1}));
+    stage->AddComponent<StageView>()->stageCamera = camera;
+    for (std::size_t i = 0; i < settings.racers.size(); ++i) {
+        GameObject* place = scene.CreateGameObject("Searching Player " + std::to_string(i + 1), stage->transform());
+        auto* slot = place->AddComponent<SearchingPlayer>();
+        slot->playerMotor = settings.racers[i];
+        slot->drawModels = settings.drawModels;
+        slot->modelAnimator = settings.modelAnimator;
+        GameObject* name = scene.CreateGameObject("Name", place->transform());
+        name->transform()->SetLocalPosition({0, kNameHeight, 0});
+        auto* label = name->AddComponent<platform::WorldText>();
+        label->height = 0.3f;
+        slot->playerName = label;
+        search.players.emplace_back(slot);
+    }
+    stage->SetActive(false);
+    return stage;
+}
+
+// The race manager shows its countdown on the race screen's picture.
+void GiveCountdown(GameManager* game, const UiWidgets& hud) {
+    if (!game) return;
+    game->countDownImage = hud.Get<platform::Image>("countDownImage");
+    game->countDownImage->preserveAspect = true;
+    game->countDownImage->gameObject()->SetActive(false);
+    const platform::FontAsset& font = *platform::FontAsset::Latin();
+    game->count3 = TextSprite::Make("3", font, kCountdownPixels, platform::Color32(255, 214, 60));
+    game->count2 = TextSprite::Make("2", font, kCountdownPixels, platform::Color32(255, 150, 40));
+    game->count1 = TextSprite::Make("1", font, kCountdownPixels, platform::Color32(255, 90, 80));
+    game->countGO = TextSprite::Make("GO!", font, kCountdownPixels, platform::Color32(110, 230, 90));
+}
+
+GamePlayUi* BuildHud(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings) {
+    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "gameplay.json");
+    auto* hud = widgets.root()->AddComponent<GamePlayUi>();
+    hud->Bind(widgets);
+    GiveCountdown(settings.game, widgets);
+    return hud;
+}
+
+void BuildOverlays(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings, UiManagerNew& ui) {
+    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "overlays.json");
+    ui.goldPopup = widgets.Find("goldPopup");
+    ui.rateusPanel = widgets.Find("rateusPanel");
+    ui.waitPanel = widgets.Find("waitPanel");
+    ui.quitPanel = widgets.Find("quitPanel");
+    if (MainMenuUi* menu = ui.mainMenuUi.Get()) menu->BindGoldPopup(widgets);
+    platform::OverlayStack* overlays = ui.overlays.Get();
+    const auto closes = [overlays](platform::Button* button, GameObject* overlay) {
+        platform::Ref<GameObject> target = overlay;
+        button->onClick.Subscribe([overlays, target] { overlays->Close(target.Get()); });
+    };
+    closes(widgets.Get<platform::Button>("goldPopupClose"), ui.goldPopup.Get());
+    closes(widgets.Get<platform::Button>("dontRateButton"), ui.rateusPanel.Get());
+    closes(widgets.Get<platform::Button>("quitNoButton"), ui.quitPanel.Get());
+    platform::Ref<UiManagerNew> manager = &ui;
+    widgets.Get<platform::Button>("rateButton")->onClick.Subscribe([manager] {
+        if (manager) manager->GoToStorePage();
+    });
+    widgets.Get<platform::Button>("quitYesButton")->onClick.Subscribe([] { platform::QuitRequest::Request(); });
+    for (GameObject* overlay : {ui.goldPopup.Get(), ui.rateusPanel.Get(), ui.waitPanel.Get(), ui.quitPanel.Get()})
+        overlay->SetActive(false);
+}
+
+void BuildLoading(Scene& scene, const GameScreensSettings& settings) {
+    platform::Canvas* canvas = platform::Canvas::Create(scene, "Loading Canvas");
+    canvas->sortingOrder = 100;
+    UiWidgets widgets = UiLayout::Build(scene, canvas->transform(), settings.dataFolder / "ui" / "loading.json");
+    widgets.root()->AddComponent<LoadingPanel>()->Bind(widgets);
+}
+
+void BuildTournamentSearch(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings) {
+    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "tournament_search.json");
+    widgets.root()->AddComponent<TournamentSearchUI>()->Bind(widgets);
+    widgets.root()->SetActive(false);
+}
+
+}  // namespace
+
+UiManagerNew* BuildGameScreens(Scene& scene, const GameScreensSettings& settings) {
+    platform::Canvas* canvas = platform::Canvas::Create(scene, "UI Canvas");
+    platform::Transform* root = canvas->transform();
+    GameObject* managerObject = scene.CreateGameObject("Ui Manager");
+    // Built inactive, so the panel manager wakes with every screen in its place.
+    managerObject->SetActive(false);
+    auto* ui = managerObject->AddComponent<UiManagerNew>();
+    ui->overlays = managerObject->AddComponent<platform::OverlayStack>();
+    ui->mainMenuUi = BuildMainMenu(scene, root, settings);
+    auto* search = BuildScreen<SearchUi>(scene, root, settings, "search.json");
+    ui->searchUi = search;
+    ui->gamePlayUi = BuildHud(scene, root, settings);
+    ui->finishUi = BuildScreen<RaceResultUi>(scene, root, settings, "race_result.json");
+    BuildTournamentSearch(scene, root, settings);
+    BuildOverlays(scene, root, settings, *ui);
+    ui->searchPlatform = BuildStage(scene, *search, settings);
+    BuildLoading(scene, settings);
+    managerObject->SetActive(true);
+    return ui;
+}
+
+}  // namespace hopline

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace hopline::platform {
+class Label;
+}
+
+namespace hopline {
+
+// A label that shows the text of a key in the current language, again after every language change.
+class LocalisedText : public platform::Component {
+public:
+    std::string key;
+    std::string suffix;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Apply();
+};
+
+}  // namespace hopline

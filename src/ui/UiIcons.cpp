@@ -1,0 +1,209 @@
+#include "ui/UiIcons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+
+namespace hopline {
+namespace {
+
+using platform::Color;
+using platform::Color32;
+using Point = glm::vec2;
+
+// Signed distances in icon pixels, negative inside.
+float Circle(Point p, Point centre, float radius) { return glm::length(p - centre) - radius; }
+
+float Box(Point p, Point centre, Point half, float round = 0) {
+    const Point q = glm::abs(p - centre) - half + Point(round);
+    return glm::length(glm::max(q, Point(0))) + std::min(std::max(q.x, q.y), 0.0f) - round;
+}
+
+float Bar(Point p, Point a, Point b, float radius) {
+    const Point pa = p - a;
+    const Point ba = b - a;
+    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+    return glm::length(pa - ba * h) - radius;
+}
+
+float Triangle(Point p, Point a, Point b, Point c) {
+    const auto edge = [&p](Point from, Point to) {
+        const Point e = to - from;
+        const Point n = glm::normalize(Point(e.y, -e.x));
+        return glm::dot(p - from, n);
+    };
+    return std::max({edge(a, b), edge(b, c), edge(c, a)});
+}
+
+// One coloured shape of an icon, painted over the ones before it.
+struct Layer {
+    std::function<float(Point)> shape;
+    Color color;
+};
+
+std::shared_ptr<platform::Texture> Paint(const std::string& name, const std::vector<Layer>& layers) {
+    auto texture = std::make_shared<platform::Texture>(UiIcons::Size, UiIcons::Size, name);
+    for (int y = 0; y < UiIcons::Size; ++y) {
+        for (int x = 0; x < UiIcons::Size; ++x) {
+            // Icons are designed y up, the texture's rows run from the top.
+            const Point p(x + 0.5f, UiIcons::Size - y - 0.5f);
+            Color out(0, 0, 0, 0);
+            for (const Layer& layer : layers) {
+                const float coverage = std::clamp(0.5f - layer.shape(p), 0.0f, 1.0f) * layer.color.a;
+                const float a = coverage + out.a * (1 - coverage);
+                if (a <= 0) continue;
+                const auto mix = [&](float top, float bottom) {
+                    return (top * coverage + bottom * out.a * (1 - coverage)) / a;
+                };
+                out = Color(mix(layer.color.r, out.r), mix(layer.color.g, out.g), mix(layer.color.b, out.b), a);
+            }
+            texture->SetPixel(x, y, out);
+        }
+    }
+    return texture;
+}
+
+const Color kWhite(1);
+
+std::vector<Layer> Gold() {
+    const Point c(64, 64);
+    return {{[c](Point p) { return Circle(p, c, 58); }, Color32(196, 120, 10)},
+            {[c](Point p) { return Circle(p, c, 50); }, Color32(255, 196, 40)},
+            {[c](Point p) { return Circle(p, c, 36); }, Color32(255, 222, 90)},
+            {[](Point p) {
+                 return Box(p, {64, 64}, {9, 24}, 6);
+             },
+             Color32(214, 140, 20)},
+            {[](Point p) {
+                 return Circle(p, {44, 86}, 8);
+             },
+             Color(1, 1, 1, 0.7f)}};
+}
+
+std::vector<Layer> Play() {
+    return {{[](Point p) { return Triangle(p, {36, 18}, {36, 110}, {112, 64}) - 4; }, kWhite}};
+}
+
+std::vector<Layer> Store() {
+    return {{[](Point p) {
+                 return std::fabs(Circle(p, {64, 84}, 22)) - 7;
+             },
+             kWhite},
+            {[](Point p) {
+                 return Box(p, {64, 50}, {44, 38}, 10);
+             },
+             kWhite},
+            {[](Point p) {
+                 return Circle(p, {64, 52}, 9);
+             },
+             Color32(255, 120, 80)}};
+}
+
+std::vector<Layer> Trophy() {
+    const auto cup = [](Point p) { return std::max(Circle(p, {64, 86}, 36), p.y - 110.0f); };
+    return {{[](Point p) {
+                 return std::fabs(Circle(p, {28, 88}, 14)) - 6;
+             },
+             Color32(255, 196, 40)},
+            {[](Point p) {
+                 return std::fabs(Circle(p, {100, 88}, 14)) - 6;
+             },
+             Color32(255, 196, 40)},
+            {cup, Color32(255, 196, 40)},
+            {[](Point p) {
+                 return Box(p, {64, 40}, {8, 14});
+             },
+             Color32(230, 160, 20)},
+            {[](Point p) {
+                 return Box(p, {64, 18}, {30, 9}, 4);
+             },
+             Color32(230, 160, 20)},
+            {[](Point p) {
+                 return Box(p, {50, 92}, {6, 14}, 5);
+             },
+             Color(1, 1, 1, 0.55f)}};
+}
+
+std::vector<Layer> Settings() {
+    const auto gear = [](Point p) {
+        const Point d = p - Point(64, 64);
+        const float angle = std::atan2(d.y, d.x);
+        const float teeth = std::clamp(std::cos(angle * 8) * 3, -1.0f, 1.0f);
+        return glm::length(d) - (44 + 10 * teeth);
+    };
+    return {{[gear](Point p) { return std::max(gear(p), -Circle(p, {64, 64}, 18)); }, kWhite}};
+}
+
+std::vector<Layer> Close() {
+    return {{[](Point p) {
+                 return Bar(p, {30, 30}, {98, 98}, 11);
+             },
+             kWhite},
+            {[](Point p) {
+                 return Bar(p, {30, 98}, {98, 30}, 11);
+             },
+             kWhite}};
+}
+
+std::vector<Layer> Back() {
+    return {{[](Point p) {
+                 return Triangle(p, {14, 64}, {62, 108}, {62, 20}) - 3;
+             },
+             kWhite},
+            {[](Point p) {
+                 return Box(p, {80, 64}, {34, 14}, 6);
+             },
+             kWhite}};
+}
+
+std::vector<Layer> Clock() {
+    const Point c(64, 64);
+    return {{[c](Point p) { return std::fabs(Circle(p, c, 48)) - 9; }, kWhite},
+            {[](Point p) {
+                 return Bar(p, {64, 64}, {64, 94}, 7);
+             },
+             kWhite},
+            {[](Point p) {
+                 return Bar(p, {64, 64}, {86, 52}, 7);
+             },
+             kWhite},
+            {[](Point p) {
+                 return Box(p, {64, 120}, {14, 6}, 3);
+             },
+             kWhite}};
+}
+
+// The spinning ring of the tournament pairing: an open circle, so the turn shows.
+std::vector<Layer> Ring() {
+    const Point c(64, 64);
+    return {{[c](Point p) { return std::max(std::fabs(Circle(p, c, 52)) - 8, -(p.x - 64.0f) - (p.y - 64.0f) * 0.2f); },
+             kWhite}};
+}
+
+std::shared_ptr<platform::Sprite> Draw(std::string_view name) {
+    static const std::map<std::string, std::function<std::vector<Layer>()>, std::less<>> designs{
+        {"gold", Gold},   {"play", Play}, {"store", Store}, {"trophy", Trophy}, {"settings", Settings},
+        {"close", Close}, {"back", Back}, {"clock", Clock}, {"ring", Ring}};
+    const auto found = designs.find(name);
+    if (found == designs.end()) return nullptr;
+    return platform::Sprite::FromTexture(Paint("Icon " + found->first, found->second()), found->first);
+}
+
+}  // namespace
+
+std::shared_ptr<platform::Sprite> UiIcons::Get(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<platform::Sprite>, std::less<>> drawn;
+    const auto found = drawn.find(name);
+    if (found != drawn.end()) return found->second;
+    auto sprite = Draw(name);
+    if (sprite) drawn.emplace(std::string(name), sprite);
+    return sprite;
+}
+
+}  // namespace hopline
