@@ -1,0 +1,36 @@
+#include "app/GameServices.h"
+
+#include <memory>
+#include <optional>
+
+#include "app/Options.h"
+#include "platform/prefs/DataDirectory.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/AnalyticsLog.h"
+#include "services/AnalyticsManager.h"
+#include "services/ServiceSettings.h"
+
+namespace hopline {
+namespace {
+
+std::unique_ptr<platform::AnalyticsService> AnalyticsFor(const Options& options) {
+    if (options.noAnalytics || !ServiceSettings::AnalyticsOn()) return nullptr;
+    const auto chosen = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
+    platform::Result<std::filesystem::path> folder = platform::DataDirectory::Resolve(chosen);
+    if (!folder) return nullptr;
+    return std::make_unique<platform::AnalyticsLog>(*folder / platform::AnalyticsLog::FileName);
+}
+
+void AddAnalytics(platform::Scene& scene, const Options& options) {
+    platform::GameObject* object = scene.CreateGameObject("Analytics");
+    object->SetActive(false);
+    auto* analytics = object->AddComponent<AnalyticsManager>();
+    analytics->service = AnalyticsFor(options);
+    object->SetActive(true);
+}
+
+}  // namespace
+
+void AddGameServices(platform::Scene& scene, const Options& options) { AddAnalytics(scene, options); }
+
+}  // namespace hopline
