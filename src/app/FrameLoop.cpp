@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/AdsScene.h"
 #include "app/GameScene.h"
 #include "app/Options.h"
 #include "app/TextScene.h"
@@ -53,6 +54,7 @@ bool BuildScene(platform::Scene& scene, const Options& options) {
         BuildTextScene(scene, options);
         return true;
     }
+    if (BuildAdsScene(scene, options)) return true;
     return platform::BuildTestScene(scene, options.scene);
 }
 

@@ -7,7 +7,9 @@
 #include "platform/prefs/DataDirectory.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/AnalyticsLog.h"
+#include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/HousePromotions.h"
 #include "services/ServiceSettings.h"
 
 namespace hopline {
@@ -29,8 +31,21 @@ void AddAnalytics(platform::Scene& scene, const Options& options) {
     object->SetActive(true);
 }
 
+// The house promotions and their manager on one object, so the manager's service goes with it.
+void AddAdverts(platform::Scene& scene, const Options& options) {
+    platform::GameObject* object = scene.CreateGameObject("Adverts");
+    object->SetActive(false);
+    auto* promotions = object->AddComponent<HousePromotions>();
+    promotions->promotionsOn = !options.noAds && ServiceSettings::AdsOn();
+    object->AddComponent<AdManager>()->service = promotions;
+    object->SetActive(true);
+}
+
 }  // namespace
 
-void AddGameServices(platform::Scene& scene, const Options& options) { AddAnalytics(scene, options); }
+void AddGameServices(platform::Scene& scene, const Options& options) {
+    AddAnalytics(scene, options);
+    AddAdverts(scene, options);
+}
 
 }  // namespace hopline

@@ -92,6 +92,12 @@ inline constexpr std::string_view genericTip2 = "genericTip2";
 inline constexpr std::string_view use = "use";
 inline constexpr std::string_view itemInUse = "itemInUse";
 
+// Promotion cards.
+inline constexpr std::string_view didYouKnow = "didYouKnow";
+inline constexpr std::string_view close = "close";
+// "*" becomes the whole seconds left before the reward is paid.
+inline constexpr std::string_view rewardIn = "rewardIn";
+
 // clang-format off
 inline constexpr std::array All = {
     tapToStart, newMapUnlocked, ok, rateUs, dontRate, rate, bonus, level, passSeasonsTo, nextMap, passLevel,
@@ -100,7 +106,7 @@ inline constexpr std::array All = {
     eliminateText, percentile, breakRecord, finishTime, percentSentence, playMatch, youWin, quarterFinal, semiFinal,
     final, youLose, youEliminated, champion, reward, tour, reachLevel, entryFee, win, dailyReward, comeBackTomorrow,
     day, claimReward, x2Reward, watchVideo, rewardReady, getDailyReward, classicMode, lastManStanding,
-    classicModeTip1, lastManTip1, genericTip1, genericTip2, use, itemInUse,
+    classicModeTip1, lastManTip1, genericTip1, genericTip2, use, itemInUse, didYouKnow, close, rewardIn,
 };
 // clang-format on
 
