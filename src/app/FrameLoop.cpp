@@ -61,8 +61,15 @@ bool BuildScene(platform::Scene& scene, const Options& options) {
 // Frames until the window closes or the budget (0: none) is spent, each as long as the last one took.
 void RunFrames(platform::Scene& scene, platform::Display& display, int frames) {
     float delta = FixedFrame;
+    bool paused = false;
     for (int frame = 0; frames == 0 || frame < frames; ++frame) {
-        if (!display.PollEvents()) break;
+        if (!display.PollEvents()) {
+            // Closing the window is leaving the game too, so whatever a pause schedules is scheduled now.
+            if (!paused) scene.SetApplicationPaused(true);
+            break;
+        }
+        // A minimised or unfocused window is the desktop's "the player has left the game for now".
+        if (display.applicationPaused() != paused) scene.SetApplicationPaused(paused = !paused);
         scene.RunFrame(display.kind() == platform::DisplayKind::Window ? delta : FixedFrame);
         delta = display.Present();
     }

@@ -7,9 +7,13 @@
 #include "platform/prefs/DataDirectory.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/AnalyticsLog.h"
+#include "platform/services/DesktopNotifications.h"
+#include "platform/services/LibnotifyPopups.h"
+#include "platform/services/SystemdUserTimers.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/HousePromotions.h"
+#include "services/NotificationController.h"
 #include "services/ServiceSettings.h"
 
 namespace hopline {
@@ -41,11 +45,22 @@ void AddAdverts(platform::Scene& scene, const Options& options) {
     object->SetActive(true);
 }
 
+// Only a game in a window has a player to remind; runs without one never touch the desktop.
+void AddNotifications(platform::Scene& scene, const Options& options) {
+    if (options.headless || options.screenshot) return;
+    platform::GameObject* object = scene.CreateGameObject("Notifications");
+    object->SetActive(false);
+    object->AddComponent<NotificationController>()->service = std::make_unique<platform::DesktopNotifications>(
+        std::make_unique<platform::LibnotifyPopups>(), std::make_unique<platform::SystemdUserTimers>());
+    object->SetActive(true);
+}
+
 }  // namespace
 
 void AddGameServices(platform::Scene& scene, const Options& options) {
     AddAnalytics(scene, options);
     AddAdverts(scene, options);
+    AddNotifications(scene, options);
 }
 
 }  // namespace hopline

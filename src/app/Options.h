@@ -19,12 +19,13 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool fullscreen = false;
-    std::optional<std::string> screenshot;    // write a PNG of the last frame here
-    std::string scene = "game";               // which scene to build: the game, or a look-at scene by name
-    std::optional<std::string> language;      // overrides the system language for this run
+    std::optional<std::string> screenshot;  // write a PNG of the last frame here
+    std::string scene = "game";              // which scene to build: the game, or a look-at scene by name
+    std::optional<std::string> language;     // overrides the system language for this run
     std::optional<std::string> remoteConfig;  // http://, https:// or file:// source of remote values
-    bool noAds = false;                       // no house promotions between races or in the banner strip for this run
-    bool noAnalytics = false;                 // no analytics log for this run
+    // For this run only: no promotions between races or in the banner strip, no analytics log.
+    bool noAds = false;
+    bool noAnalytics = false;
 
     // The headless race.
     bool race = false;

@@ -193,9 +193,9 @@ TEST_F(RaceFinishTest, StagesPerSeasonFromTheWinPointList) {
         int season;
         int stages;
     };
-    const std::vector<Case> cases{{{5, 10, 1000}, 1, 1},  {{5, 10, 1000}, 5, 1},    {{5, 10, 1000}, 6, 2},
-                                  {{5, 10, 1000}, 11, 3}, {{5, 10, 1000}, 1001, 3}, {{1, 2, 10000}, 1, 1},
-                                  {{1, 2, 10000}, 2, 2},  {{1, 2, 10000}, 3, 3},    {{}, 1, 3}};
+    const std::vector<Case> cases{{{5, 10, 1000}, 1, 1},   {{5, 10, 1000}, 5, 1},    {{5, 10, 1000}, 6, 2},
+                                  {{5, 10, 1000}, 11, 3},  {{5, 10, 1000}, 1001, 3}, {{1, 2, 10000}, 1, 1},
+                                  {{1, 2, 10000}, 2, 2},   {{1, 2, 10000}, 3, 3},    {{}, 1, 3}};
     for (const Case& c : cases) {
         game->levelWinPoints = c.points;
         EXPECT_EQ(game->GetWinCount(c.season), c.stages) << "season " << c.season;
