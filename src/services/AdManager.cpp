@@ -86,18 +86,19 @@ bool AdManager::isRewardedReady() const {
 
 void AdManager::showInterstitial(std::function<void()> closeCallback) {
     Log::Info("showInterstitial called");
-    interstitialCloseCallback = std::move(closeCallback);
+    // Only a shown card holds the continuation, so a call while another card is up cannot drop that card's.
     if (interstitialCooldown() > Now() - _lastInterstitialTime) {
         Log::Info("... but cooldown is not reached");
-        RunInterstitialCloseCallback();
+        if (closeCallback) closeCallback();
         return;
     }
     if (service && service->IsInterstitialReady(_interstitialAdUnits[0])) {
         Log::Info("Do SHOW ADS");
+        interstitialCloseCallback = std::move(closeCallback);
         service->ShowInterstitial(_interstitialAdUnits[0]);
         return;
     }
-    RunInterstitialCloseCallback();
+    if (closeCallback) closeCallback();
     Log::Info("*******************INTERSTITIAL NOT READY*******************");
     RequestInterstitial();
 }

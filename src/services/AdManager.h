@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/FinishServices.h"
 #include "platform/scene/Component.h"
@@ -41,6 +42,9 @@ public:
     std::array<std::string, 1> _bannerAdUnits = {"ba000000000000000000000000000001"};
     std::array<std::string, 1> _interstitialAdUnits = {"1e000000000000000000000000000001"};
     std::array<std::string, 1> _rewardedVideoAdUnits = {"4e000000000000000000000000000001"};
+    // The service's settings: the house promotions need no key and mediate nothing but themselves.
+    std::string consentAssetKey = "HOP-000000000001";
+    std::vector<std::string> rewardedNetworks = {"house"};
     // Drawn behind the banner so the strip is covered exactly; optional scene data.
     platform::Ref<platform::Image> bannerBackgroundGo;
     bool isRewardedGet = false;

@@ -60,7 +60,8 @@ void HousePromotions::NextBannerTip() {
 }
 
 void HousePromotions::RequestInterstitial(const std::string& adUnitId) {
-    if (!promotionsOn || _interstitialLoaded) return;
+    // A card that is up is the one loaded: the next loads once it has closed.
+    if (!promotionsOn || _interstitialLoaded || _cards->interstitialShown()) return;
     _interstitialLoaded = true;
     Post([adUnitId](Listener& l) { l.OnInterstitialLoadedEvent(adUnitId); });
 }
@@ -68,7 +69,7 @@ void HousePromotions::RequestInterstitial(const std::string& adUnitId) {
 bool HousePromotions::IsInterstitialReady(const std::string& /*adUnitId*/) const { return _interstitialLoaded; }
 
 void HousePromotions::ShowInterstitial(const std::string& adUnitId) {
-    if (!_interstitialLoaded || _cards->interstitialShown()) return;
+    if (!_interstitialLoaded) return;
     _interstitialLoaded = false;
     const std::string_view tip = Tips[static_cast<std::size_t>(_interstitialTip)];
     _interstitialTip = (_interstitialTip + 1) % static_cast<int>(Tips.size());
@@ -112,7 +113,7 @@ std::string HousePromotions::CountdownText() const {
 void HousePromotions::CountDown() {
     if (!_rewardedPlaying) return;
     _rewardLeft -= platform::Time::deltaTime();
-    _cards->SetRewardedCountdown(CountdownText());
+    _cards->SetRewardedCountdown(CountdownText(), std::max(_rewardLeft, 0.0f) / rewardSeconds);
     if (_rewardLeft > 0) return;
     _rewardedPlaying = false;
     _cards->HideRewarded();

@@ -140,6 +140,19 @@ void PromotionCards::BuildRewarded() {
     countdown->SetSizeDelta({-120, -280});
     countdown->SetAnchoredPosition({0, -60});
     _rewardedCountdown = AddLabel(countdown, 64, false);
+    RectTransform* track = Element("Track", card);
+    track->SetAnchors({0.5f, 0}, {0.5f, 0});
+    track->SetPivot({0.5f, 0});
+    track->SetSizeDelta({CardWidth - 200, 36});
+    track->SetAnchoredPosition({0, 90});
+    track->gameObject()->AddComponent<platform::Image>()->color = StripColour;
+    RectTransform* bar = Element("Bar", track);
+    bar->Stretch();
+    auto* fill = bar->gameObject()->AddComponent<platform::Image>();
+    fill->color = AccentColour;
+    fill->type = platform::Image::Type::Filled;
+    fill->fillMethod = platform::Image::FillMethod::Horizontal;
+    _rewardedBar = fill;
     _rewarded = card->parentRect()->gameObject();
 }
 
@@ -161,12 +174,13 @@ void PromotionCards::HideInterstitial() { SetShown(_interstitial, false); }
 
 void PromotionCards::ShowRewarded(const std::string& title, const std::string& countdown) {
     SetText(_rewardedTitle, title, true);
-    SetText(_rewardedCountdown, countdown, false);
+    SetRewardedCountdown(countdown, 1);
     SetShown(_rewarded, true);
 }
 
-void PromotionCards::SetRewardedCountdown(const std::string& countdown) {
+void PromotionCards::SetRewardedCountdown(const std::string& countdown, float left) {
     SetText(_rewardedCountdown, countdown, false);
+    if (platform::Image* bar = _rewardedBar.Get()) bar->SetFillAmount(left);
 }
 
 void PromotionCards::HideRewarded() { SetShown(_rewarded, false); }

@@ -9,6 +9,7 @@ namespace hopline {
 namespace platform {
 class Canvas;
 class GameObject;
+class Image;
 class Label;
 class RectTransform;
 }  // namespace platform
@@ -31,8 +32,9 @@ public:
     void HideBanner();
     void ShowInterstitial(const std::string& title, const std::string& body, const std::string& close);
     void HideInterstitial();
+    // `left` is the share of the countdown still to run, 1 to 0, shown as a shrinking bar.
     void ShowRewarded(const std::string& title, const std::string& countdown);
-    void SetRewardedCountdown(const std::string& countdown);
+    void SetRewardedCountdown(const std::string& countdown, float left);
     void HideRewarded();
 
     // Window pixels per reference canvas unit.
@@ -60,6 +62,7 @@ private:
     platform::Ref<platform::GameObject> _rewarded;
     platform::Ref<platform::Label> _rewardedTitle;
     platform::Ref<platform::Label> _rewardedCountdown;
+    platform::Ref<platform::Image> _rewardedBar;
 };
 
 }  // namespace hopline

@@ -105,6 +105,17 @@ TEST_F(AdManagerTest, TheCooldownHoldsInterstitialsApart) {
     }
 }
 
+TEST_F(AdManagerTest, ACallWhileACardIsUpGoesOnAtOnceAndTheCardStillLetsItsOwnCallerGoOn) {
+    Wait(31);
+    LoadBoth();
+    std::vector<std::string> continued;
+    manager->showInterstitial([&] { continued.push_back("first"); });
+    manager->showInterstitial([&] { continued.push_back("second"); });
+    EXPECT_EQ(continued, std::vector<std::string>{"second"});
+    manager->OnInterstitialDismissedEvent(manager->_interstitialAdUnits[0]);
+    EXPECT_EQ(continued, (std::vector<std::string>{"second", "first"}));
+}
+
 TEST_F(AdManagerTest, AClosedInterstitialRestartsTheCooldownAndIsRequestedAgain) {
     Wait(31);
     LoadBoth();
