@@ -36,6 +36,7 @@ protected:
         for (std::string line; std::getline(in, line);) {
             nlohmann::json event = nlohmann::json::parse(line);
             event.erase("time");
+            event.erase("date");
             lines.push_back(event.dump());
         }
         return lines;

@@ -6,6 +6,7 @@
 
 #include "platform/scene/Log.h"
 #include "platform/scene/Time.h"
+#include "platform/services/SystemClock.h"
 
 namespace hopline::platform {
 
@@ -31,7 +32,11 @@ void AnalyticsLog::ActivateApp() { Append("social", "name", "activateApp"); }
 
 void AnalyticsLog::Append(std::string_view service, std::string_view field, std::string_view value) {
     if (!RollOverIfFull()) return;
-    nlohmann::json line{{"service", service}, {field, value}, {"time", Time::realtimeAsDouble()}};
+    // The local date says when it happened to a reader of the file; the run's own seconds order a run's events.
+    nlohmann::json line{{"service", service},
+                        {field, value},
+                        {"date", SystemClock::Now().ToString()},
+                        {"time", Time::realtimeAsDouble()}};
     std::ofstream out(_file, std::ios::app | std::ios::binary);
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     if (!out) WarnOnce("cannot be written");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/services/AnalyticsLog.h"
+#include "platform/services/SystemClock.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -20,8 +21,17 @@ std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
     return lines;
 }
 
-TEST(AnalyticsLog, EachEventIsOneJsonObjectOnItsOwnLine) {
+class AnalyticsLogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SystemClock::SetOverride([] { return *DateTime::FromParts(2026, 7, 1, 20, 0, 0); });
+    }
+    void TearDown() override { SystemClock::ClearOverride(); }
+
     test::TempDirectory dir;
+};
+
+TEST_F(AnalyticsLogTest, EachEventIsOneJsonObjectOnItsOwnLine) {
     AnalyticsLog log(dir / AnalyticsLog::FileName);
     log.DesignEvent("Map1Win");  // before the design service has started: not kept
     log.StartDesignEvents();
@@ -39,10 +49,10 @@ TEST(AnalyticsLog, EachEventIsOneJsonObjectOnItsOwnLine) {
     EXPECT_EQ(lines[3]["name"], "activateApp");
     EXPECT_EQ(lines[4]["name"], "StoreBuy_\"quoted\"\n");
     EXPECT_TRUE(lines[0].contains("time"));
+    EXPECT_EQ(lines[0]["date"], "2026-07-01 20:00:00");
 }
 
-TEST(AnalyticsLog, AFullFileRollsOverToOnePreviousFile) {
-    test::TempDirectory dir;
+TEST_F(AnalyticsLogTest, AFullFileRollsOverToOnePreviousFile) {
     AnalyticsLog log(dir / AnalyticsLog::FileName, 200);
     for (int i = 0; i < 40; ++i) log.LogEvent("Event" + std::to_string(i));
     const auto previous = dir / (std::string(AnalyticsLog::FileName) + ".1");
@@ -54,8 +64,7 @@ TEST(AnalyticsLog, AFullFileRollsOverToOnePreviousFile) {
     EXPECT_EQ(ReadLines(log.file()).back()["name"], "Event39");
 }
 
-TEST(AnalyticsLog, AnUnwritableFileWarnsOnceAndTheGameGoesOn) {
-    test::TempDirectory dir;
+TEST_F(AnalyticsLogTest, AnUnwritableFileWarnsOnceAndTheGameGoesOn) {
     test::LogCapture capture;
     AnalyticsLog log(dir / "missing-folder" / AnalyticsLog::FileName);
     log.LogEvent("Map1Win");
