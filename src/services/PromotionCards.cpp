@@ -58,6 +58,10 @@ void PromotionCards::Awake() {
     BuildRewarded();
 }
 
+void PromotionCards::OnDestroy() {
+    if (platform::Canvas* canvas = _canvas.Get()) scene()->Destroy(canvas->gameObject());
+}
+
 RectTransform* PromotionCards::Element(const std::string& name, RectTransform* parent) {
     return platform::Canvas::CreateElement(*scene(), name, parent->transform());
 }

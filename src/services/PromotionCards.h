@@ -27,6 +27,8 @@ public:
     std::function<void()> onCloseInterstitial;
 
     void Awake() override;
+    // The canvas is an object of its own, so it goes with the cards explicitly.
+    void OnDestroy() override;
 
     void ShowBanner(const std::string& text);
     void HideBanner();

@@ -64,13 +64,21 @@ protected:
     AdManager* manager = nullptr;
 };
 
-TEST_F(HousePromotionsTest, TheBannerStripShowsATipAndIsReservedFromTaps) {
+TEST_F(HousePromotionsTest, TheBannerStripShowsATipAndReservesItsHeight) {
     Start(true);
     EXPECT_TRUE(cards().bannerShown());
     // 120 reference units of a 1920-unit canvas on a 960-pixel window.
     EXPECT_EQ(Values::BannerHeight, 60);
     EXPECT_TRUE(manager->interstitialAvailable());
     EXPECT_TRUE(manager->isRewardedReady());
+}
+
+TEST_F(HousePromotionsTest, TheCardsGoWithTheirObject) {
+    Start(true);
+    scene.Destroy(promotions->gameObject());
+    scene.RunFrame(Frame);
+    EXPECT_TRUE(scene.FindObjectsOfType<platform::Label>(true).empty());
+    EXPECT_EQ(Values::BannerHeight, 0);
 }
 
 TEST_F(HousePromotionsTest, TheRewardIsPaidOnlyAfterTheWholeCountdown) {
