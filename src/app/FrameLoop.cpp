@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/AdsScene.h"
 #include "app/FiguresScene.h"
 #include "app/GameScene.h"
 #include "app/Options.h"
@@ -54,6 +55,7 @@ bool BuildScene(platform::Scene& scene, const Options& options) {
         BuildTextScene(scene, options);
         return true;
     }
+    if (BuildAdsScene(scene, options)) return true;
     if (options.scene == "figures") {
         BuildFiguresScene(scene);
         return true;
@@ -65,8 +67,15 @@ bool BuildScene(platform::Scene& scene, const Options& options) {
 // Frames until the window closes or the budget (0: none) is spent, each as long as the last one took.
 void RunFrames(platform::Scene& scene, platform::Display& display, int frames) {
     float delta = FixedFrame;
+    bool paused = false;
     for (int frame = 0; frames == 0 || frame < frames; ++frame) {
-        if (!display.PollEvents() || platform::QuitRequest::requested()) break;
+        if (!display.PollEvents() || platform::QuitRequest::requested()) {
+            // Closing the window is leaving the game too, so whatever a pause schedules is scheduled now.
+            if (!paused) scene.SetApplicationPaused(true);
+            break;
+        }
+        // A minimised or unfocused window is the desktop's "the player has left the game for now".
+        if (display.applicationPaused() != paused) scene.SetApplicationPaused(paused = !paused);
         scene.RunFrame(display.kind() == platform::DisplayKind::Window ? delta : FixedFrame);
         delta = display.Present();
     }

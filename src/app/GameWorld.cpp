@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/DataFolder.h"
+#include "app/GameServices.h"
 #include "app/Options.h"
 #include "core/GameManager.h"
 #include "app/RaceScene.h"
@@ -53,6 +54,7 @@ RaceScene BuildGameWorld(platform::Scene& scene, const Options& options, bool dr
     RemoteConfigController::InstallService(scene, options.remoteConfig, dataDir);
     AddTexts(scene, options, data);
     AddTournaments(scene, data);
+    AddGameServices(scene, options);
     RaceSceneSettings settings;
     settings.dataFolder = data;
     if (options.racers) settings.racerCount = std::max(settings.racerCount, *options.racers);

@@ -68,6 +68,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     app.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     AddWindowOptions(app, o, window, screenshot, language, remoteConfig);
     AddRaceOptions(app, o, map, racers, aiLevel, taps);
+    app.add_flag("--no-ads", o.noAds, "No promotions between races or in the banner strip (rewarded offers stay)");
+    app.add_flag("--no-analytics", o.noAnalytics, "Keep no analytics log for this run");
     try {
         app.parse(argc, argv);
         if (!window.empty() && !ReadWindowSize(window, o))

@@ -23,6 +23,9 @@ struct Options {
     std::string scene = "game";              // which scene to build: the game, or a look-at scene by name
     std::optional<std::string> language;     // overrides the system language for this run
     std::optional<std::string> remoteConfig;  // http://, https:// or file:// source of remote values
+    // For this run only: no promotions between races or in the banner strip, no analytics log.
+    bool noAds = false;
+    bool noAnalytics = false;
 
     // The headless race.
     bool race = false;

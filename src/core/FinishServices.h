@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "platform/scene/Event.h"
 #include "platform/scene/StaticState.h"
 
 namespace hopline {
@@ -46,6 +47,10 @@ public:
         // Runs closeCallback exactly once, when the advert closes or at once when none can be shown.
         virtual void showInterstitial(std::function<void()> closeCallback) = 0;
         virtual bool interstitialAvailable() const = 0;
+        // A rewarded video is loaded: screens show their video buttons only then.
+        virtual bool isRewardedReady() const = 0;
+        // Raised each time a rewarded video has finished loading.
+        virtual platform::Event<>& RewardedReadyEvent() = 0;
     };
 
     class Analytics {

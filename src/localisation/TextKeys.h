@@ -97,6 +97,11 @@ inline constexpr std::string_view quitGame = "quitGame";
 inline constexpr std::string_view yes = "yes";
 inline constexpr std::string_view no = "no";
 inline constexpr std::string_view pleaseWait = "pleaseWait";
+// Promotion cards.
+inline constexpr std::string_view didYouKnow = "didYouKnow";
+inline constexpr std::string_view close = "close";
+// "*" becomes the whole seconds left before the reward is paid.
+inline constexpr std::string_view rewardIn = "rewardIn";
 
 // clang-format off
 inline constexpr std::array All = {
@@ -107,6 +112,7 @@ inline constexpr std::array All = {
     final, youLose, youEliminated, champion, reward, tour, reachLevel, entryFee, win, dailyReward, comeBackTomorrow,
     day, claimReward, x2Reward, watchVideo, rewardReady, getDailyReward, classicMode, lastManStanding,
     classicModeTip1, lastManTip1, genericTip1, genericTip2, use, itemInUse, quitGame, yes, no, pleaseWait,
+    didYouKnow, close, rewardIn,
 };
 // clang-format on
 

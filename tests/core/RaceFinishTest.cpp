@@ -49,6 +49,9 @@ struct CountingAdverts : FinishServices::Adverts {
         closeCallback();
     }
     bool interstitialAvailable() const override { return true; }
+    bool isRewardedReady() const override { return true; }
+    platform::Event<>& RewardedReadyEvent() override { return rewardedReady; }
+    platform::Event<> rewardedReady;
 };
 
 // A race of `count` racers already under way: racer 0 is the local player, the others computer racers. Laps are

@@ -52,6 +52,8 @@ public:
     virtual int height() const = 0;
     // Reads window and input events into Input; answers false once the window has been asked to close.
     virtual bool PollEvents() = 0;
+    // The player has left the game for now: its window is minimised or has lost the focus.
+    virtual bool applicationPaused() const { return false; }
     // Shows the frame drawn (window), waiting for the target frame rate (Time::targetFrameRate) when vsync
     // does not pace it; answers the real seconds since the previous Present (1/60 off-screen and headless).
     virtual float Present() = 0;

@@ -95,15 +95,25 @@ glm::vec2 WindowDisplay::ToPixel(int x, int y) const {
     return {(x + 0.5f) * scale.x, _height - (y + 0.5f) * scale.y};
 }
 
+void WindowDisplay::OnWindowEvent(std::uint8_t event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
+        case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: _minimised = false; break;
+        default: break;
+    }
+}
+
 bool WindowDisplay::PollEvents() {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
-                break;
+            case SDL_WINDOWEVENT: OnWindowEvent(e.window.event); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 // Touches arrive as finger events too; their copies as mouse events are skipped.

@@ -20,12 +20,14 @@ public:
     int width() const override { return _width; }
     int height() const override { return _height; }
     bool PollEvents() override;
+    bool applicationPaused() const override { return !_focused || _minimised; }
     float Present() override;
     std::string rendererName() const override { return _rendererName; }
 
 private:
     WindowDisplay() = default;
     void UpdateSize();
+    void OnWindowEvent(std::uint8_t event);
     glm::vec2 ToPixel(int x, int y) const;
     void WaitForFrameDeadline();
 
@@ -35,6 +37,8 @@ private:
     int _height = 0;
     bool _pace = true;
     bool _vsync = false;
+    bool _focused = true;
+    bool _minimised = false;
     std::string _rendererName;
     std::uint64_t _lastPresent = 0;
 };
