@@ -104,7 +104,6 @@ platform::Result<std::vector<std::shared_ptr<StoreItem>>> ReadTab(const json& ta
             return Failure{fmt::format("{} item {}: {}", ToString(type), i, platform::JsonErrorText(error))};
         }
     }
-    if (auto broken = TabRules(type, items)) return Failure{*broken};
     return items;
 }
 
@@ -138,12 +137,23 @@ platform::Result<StoreCatalogue> StoreCatalogue::Read(const json& root) {
             if (!tab) return Failure{tab.Error()};
             catalogue.tabs.push_back(std::move(*tab));
         }
-        if (auto broken = ShirtKinds(catalogue.tabs.front())) return Failure{*broken};
+        if (auto broken = RuleBroken(catalogue)) return Failure{*broken};
         MakeTextures(catalogue);
         return catalogue;
     } catch (const std::exception& error) {
         return Failure{platform::JsonErrorText(error)};
     }
+}
+
+std::optional<std::string> StoreCatalogue::RuleBroken(const StoreCatalogue& catalogue) {
+    if (catalogue.tabs.size() != kTabOrder.size()) return "the store needs its four tabs";
+    for (std::size_t i = 0; i < kTabOrder.size(); ++i) {
+        for (const auto& item : catalogue.tabs[i])
+            if (item->itemType != kTabOrder[i])
+                return fmt::format("tab {} must hold only {} items", i, ToString(kTabOrder[i]));
+        if (auto broken = TabRules(kTabOrder[i], catalogue.tabs[i])) return broken;
+    }
+    return ShirtKinds(catalogue.tabs.front());
 }
 
 platform::Result<StoreCatalogue> StoreCatalogue::Load(const std::filesystem::path& path) {

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/data/Result.h"
@@ -25,6 +27,8 @@ struct StoreCatalogue {
     // An error names the file and the entry that breaks a rule.
     static platform::Result<StoreCatalogue> Load(const std::filesystem::path& path);
     static platform::Result<StoreCatalogue> Read(const nlohmann::json& root);
+    // The first rule the catalogue breaks, naming the entry; none for a sound catalogue.
+    static std::optional<std::string> RuleBroken(const StoreCatalogue& catalogue);
     // A small catalogue that keeps every rule, for a game whose catalogue file is refused.
     static StoreCatalogue BuiltIn();
     // The file's catalogue, or the built-in one with the refusal in the log.
