@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
+#include "presentation/ArrowPicture.h"
 #include "presentation/CameraFollower.h"
 #include "presentation/ThemeLists.h"
 #include "presentation/ThemeManager.h"
@@ -74,6 +75,9 @@ void AddThemes(platform::Scene& scene, const RaceScene& race, const std::filesys
         themes->bgPlaneOneColor = AddBackdrop(*camera, themes->bgMaterialOneColor, "Backdrop Colour");
         themes->bgPlaneGradinet = AddBackdrop(*camera, themes->bgMaterialGradient, "Backdrop Gradient");
     }
+    themes->greenArrows = ArrowPicture::Set(platform::Color32(76, 200, 90));
+    themes->blueArrows = ArrowPicture::Set(platform::Color32(70, 150, 240));
+    themes->redArrows = ArrowPicture::Set(platform::Color32(235, 80, 70));
     object->AddComponent<RaceThemes>()->themes = themes;
     object->SetActive(true);
 }

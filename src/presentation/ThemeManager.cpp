@@ -51,9 +51,13 @@ void Show(const platform::Ref<platform::GameObject>& plane, bool shown) {
 
 }  // namespace
 
-void ThemeManager::Awake() { instance = this; }
+void ThemeManager::Awake() {
+    instance = this;
+    DirectionArrowManager::sprites = &_arrowSprites;
+}
 
 void ThemeManager::OnDestroy() {
+    if (DirectionArrowManager::sprites.Get() == &_arrowSprites) DirectionArrowManager::sprites = nullptr;
     if (instance.Get() == this) instance = nullptr;
 }
 

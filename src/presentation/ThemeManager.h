@@ -3,11 +3,13 @@
 #include <optional>
 #include <vector>
 
+#include "ai/DirectionArrowManager.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/StaticState.h"
 #include "presentation/LevelNewTheme.h"
 #include "presentation/LevelTheme.h"
+#include "presentation/ThemeArrowSprites.h"
 
 namespace hopline::platform {
 class Material;
@@ -40,6 +42,10 @@ public:
     std::shared_ptr<platform::Material> newBgMaterialGradient;
     std::vector<LevelNewTheme> themesForTournament;
     bool randomBG = false;
+    // One picture per arrow direction in each colour; the arrows of a course copy take one set.
+    DirectionArrowManager::ArrowSet greenArrows;
+    DirectionArrowManager::ArrowSet blueArrows;
+    DirectionArrowManager::ArrowSet redArrows;
 
     void Awake() override;
     void Start() override;
@@ -51,6 +57,9 @@ public:
     void ChangeNewTheme(std::optional<int> tourID = std::nullopt);
     // 0 the tiled picture, 1 the flat colour, 2 the gradient; any other value one of the three at random.
     void ChangeBackgroundType(int type);
+
+private:
+    ThemeArrowSprites _arrowSprites{*this};
 };
 
 }  // namespace hopline

@@ -5,9 +5,12 @@
 
 #include "platform/data/TextFile.h"
 #include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "presentation/ArrowPicture.h"
 #include "presentation/PatternTexture.h"
 #include "presentation/ThemeLists.h"
 #include "presentation/ThemeManager.h"
@@ -100,6 +103,35 @@ TEST_F(ThemeManagerTest, ABackgroundKindShowsExactlyOnePlaneAndAnUnknownKindDraw
     }
     EXPECT_TRUE(themes->randomBG);
     for (int count : seen) EXPECT_NEAR(count, 100, 30);
+}
+
+// Opaque pixels of an arrow picture on each side of its middle: right minus left, and top minus bottom.
+glm::ivec2 Lean(const platform::Texture& picture) {
+    glm::ivec2 lean(0);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.GetPixel(x, y).a < 0.5f) continue;
+            lean.x += x < picture.width() / 2 ? -1 : 1;
+            lean.y += y < picture.height() / 2 ? 1 : -1;
+        }
+    return lean;
+}
+
+TEST_F(ThemeManagerTest, TheCoursesArrowsTakeTheirPicturesFromTheThemesSetsPointingTheirWay) {
+    themes->blueArrows = ArrowPicture::Set(Color(0, 0, 1, 1));
+    ASSERT_NE(DirectionArrowManager::sprites.Get(), nullptr);
+    const DirectionArrowManager::ArrowSet& set = DirectionArrowManager::sprites->blueArrows();
+    ASSERT_EQ(set.size(), 8u);
+    const glm::ivec2 right = Lean(*set[static_cast<int>(ArrowDirection::cc0)]->texture);
+    const glm::ivec2 up = Lean(*set[static_cast<int>(ArrowDirection::cc90)]->texture);
+    const glm::ivec2 downLeft = Lean(*set[static_cast<int>(ArrowDirection::cc225)]->texture);
+    EXPECT_GT(right.x, 50);
+    EXPECT_GT(up.y, 50);
+    EXPECT_LT(downLeft.x, -30);
+    EXPECT_LT(downLeft.y, -30);
+    scene.Destroy(themes->gameObject());
+    scene.RunFrame(0.02f);
+    EXPECT_EQ(DirectionArrowManager::sprites.Get(), nullptr);
 }
 
 TEST(ThemeListsTest, TheShippedThemesLoadWithAtLeastTwelveNewThemesAndOnePerCup) {
