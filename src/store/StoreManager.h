@@ -15,7 +15,7 @@
 
 namespace hopline {
 
-class StoreCatalogue;
+struct StoreCatalogue;
 class StorePreview;
 
 // The store: what the player owns and uses of each tab, buying with gold, the free-gold buttons, the shirt for a
