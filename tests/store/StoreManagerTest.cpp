@@ -5,8 +5,10 @@
 #include "StoreFixture.h"
 #include "core/FinishServices.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "presentation/BasicRoutineHandler.h"
 #include "progression/PlayerPrefKeys.h"
 #include "progression/RemoteConfigController.h"
+#include "store/StorePreview.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -209,10 +211,58 @@ TEST_F(StoreManagerTest, APromotedShirtLeadsItsTabAndIsGrantedForTheVisit) {
     store->OnItemClicked(promoted);
     EXPECT_TRUE(store->buttons.socialMediaBuyButton.shown);
     EXPECT_FALSE(store->buttons.buyButton.shown);
+    scene->CreateGameObject("Routines")->AddComponent<BasicRoutineHandler>();
     store->SocialMediaBuyButtonClicked();
-    EXPECT_TRUE(StoreManager::IsItemPurchased(promoted)) << "without timed callbacks it is granted at once";
+    EXPECT_FALSE(store->buttons.socialMediaBuyButton.shown);
+    for (int frame = 0; frame < 30; ++frame) scene->RunFrame(1.0f / 60);
+    EXPECT_FALSE(StoreManager::IsItemPurchased(promoted)) << "the shirt comes a moment after the page opens";
+    for (int frame = 0; frame < 40; ++frame) scene->RunFrame(1.0f / 60);
+    EXPECT_TRUE(StoreManager::IsItemPurchased(promoted));
     EXPECT_EQ(store->ItemIdInUse(Type::Tshirt), 8);
     EXPECT_EQ(game->GoldCount(), 0);
+}
+
+// What the preview was last asked to show.
+class PreviewProbe : public StorePreview {
+public:
+    void SetActiveCharacter(int charId) override { character = charId; }
+    void SetCharacterTexture(std::shared_ptr<platform::Texture> texture) override { shirt = std::move(texture); }
+    void PlayAnimation(int id) override { dance = id; }
+    void StopAnimation() override { dance = -1; }
+    void SetShown(bool value) override { shown = value; }
+    int character = -2;
+    std::shared_ptr<platform::Texture> shirt;
+    int dance = -2;
+    bool shown = false;
+};
+
+TEST_F(StoreManagerTest, ThePreviewShowsTheRacerAsATabSeesIt) {
+    PreviewProbe preview;
+    store->storeModel = &preview;
+    game->SetGoldCount(10000);
+    Buy(Type::Character, 2);
+    store->OpenCharacterID(1018);
+    const StoreItem& special = Item(Type::Special, 1018);
+    store->OnItemClicked(special);
+
+    // The shirt tab dresses the chosen character in the chosen shirt, as if no special skin were worn.
+    store->SelectTab(0);
+    EXPECT_EQ(preview.character, 2);
+    EXPECT_EQ(preview.shirt, Item(Type::Tshirt, 0).tshirtTexture);
+    EXPECT_EQ(preview.dance, -1);
+    store->SelectTab(1);
+    EXPECT_EQ(preview.character, special.characterModelId);
+    EXPECT_EQ(preview.shirt, special.tshirtTexture);
+    EXPECT_EQ(preview.dance, 0) << "the dance in use is selected, and plays";
+    store->OnItemClicked(Item(Type::Animation, 3));
+    EXPECT_EQ(preview.dance, Item(Type::Animation, 3).animationClipId);
+
+    store->SetPanelActive(true);
+    EXPECT_TRUE(preview.shown);
+    EXPECT_EQ(store->buttons.coinRewardText, std::to_string(Remote::FreeGoldCount));
+    store->SetPanelActive(false);
+    EXPECT_FALSE(preview.shown);
+    store->storeModel = nullptr;
 }
 
 TEST_F(StoreManagerTest, NoPromotionForAnOwnedShirtAndAMalformedValueIsLoggedAndIgnored) {
