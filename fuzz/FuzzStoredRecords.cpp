@@ -1,5 +1,6 @@
 // Stored JSON records: the personal bests ("MyRecords"), the tours (remote "TourInfos" and data/tours.json),
-// the world-record table and the per-map racer counts (remote "LevelInfo").
+// the world-record table, the per-map racer counts (remote "LevelInfo") and the social-media promotion (remote
+// "SocialMediaCharacter").
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "progression/LevelRecordData.h"
 #include "progression/Tours.h"
 #include "progression/WorldRecordData.h"
+#include "store/PromoCharacter.h"
 
 using namespace hopline;
 
@@ -38,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)table->GetPercentageOfPersonalRecord(entry.mapID, 60.0f);
     }
     if (auto info = platform::FromJson<LevelPlayerInfo>(text)) ReadsBack(*info);
+    (void)platform::FromJson<PromoCharacter>(text);
     return 0;
 }

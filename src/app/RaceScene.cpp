@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ai/AIPlayerNew.h"
+#include "app/RaceLooks.h"
 #include "core/GameManager.h"
 #include "course/CourseLoader.h"
 #include "movement/Controller.h"
@@ -32,18 +33,25 @@ constexpr float kCameraHeight = 6;
 // The racer runs left of the middle, so the player sees what comes.
 constexpr float kCameraLookAhead = 2.5f;
 constexpr float kCameraFieldOfView = 38;
-// A clear sky behind the course, deep blue above and pale at the horizon.
-constexpr glm::vec4 kSkyHigh{0.33f, 0.58f, 0.92f, 1};
-constexpr glm::vec4 kSkyLow{0.78f, 0.9f, 0.98f, 1};
 // The sun shines from above the camera's left shoulder, so racers throw their shadows onto the course.
 constexpr glm::vec3 kSunEuler{50, 30, 0};
+
+// The four standard characters, then the special ones: a racer's character id is its place in this list.
+const std::vector<FigureDesign>& Figures() {
+    static const std::vector<FigureDesign> figures = [] {
+        std::vector<FigureDesign> all = FigureDesign::Standard();
+        const auto& special = FigureDesign::Special();
+        all.insert(all.end(), special.begin(), special.end());
+        return all;
+    }();
+    return figures;
+}
 
 RacerModelBuilder FigureModels() {
     return
         [](platform::Scene& scene, platform::Transform* parent, int characterIndex,
            std::shared_ptr<platform::Material> body, std::shared_ptr<const platform::AnimatorController> controller) {
-            const auto& designs = FigureDesign::Standard();
-            const auto& design = designs[static_cast<std::size_t>(characterIndex) % designs.size()];
+            const auto& design = Figures()[static_cast<std::size_t>(characterIndex) % Figures().size()];
             return FigureBuilder::Build(scene, parent, design, std::move(body), std::move(controller));
         };
 }
@@ -54,16 +62,15 @@ std::vector<Controller*> BuildRacers(platform::Scene& scene, const RaceSceneSett
     setup.tuning = RacerTuning::Load(settings.dataFolder / "racer.json");
     setup.animator = RacerFactory::LoadAnimator(settings.dataFolder / "animators" / "racer.json");
     setup.position = start;
-    if (settings.drawnFigures) {
-        setup.buildModel = FigureModels();
-        setup.characterCount = static_cast<int>(FigureDesign::Standard().size());
-    }
+    // Without a window every character is a bare model, so a racer still takes the character it is given.
+    if (settings.drawnFigures) setup.buildModel = FigureModels();
+    setup.characterCount = static_cast<int>(Figures().size());
     std::vector<Controller*> racers;
     for (int i = 0; i < std::max(settings.racerCount, 1); ++i) {
         setup.index = i;
         setup.aiDriver = i > 0 ? RacerDriverMaker(&AIPlayerNew::AddTo) : nullptr;
-        // The player's racer carries the nickname; the opponents are named when a race is searched for.
-        setup.name = i == 0 ? GameManager::GetPlayerName() : "Racer " + std::to_string(i + 1);
+        // The player's racer carries the nickname; the opponents take roster names when a race is searched for.
+        setup.name = i == 0 ? GameManager::GetPlayerName() : "Opponent " + std::to_string(i);
         racers.push_back(RacerFactory::Create(scene, setup));
     }
     return racers;
@@ -75,8 +82,6 @@ CameraFollower* BuildCamera(platform::Scene& scene, Controller* player) {
     object->transform()->SetEulerAngles(kCameraEuler);
     auto* camera = object->AddComponent<platform::Camera>();
     camera->fieldOfView = kCameraFieldOfView;
-    platform::GradientBackground::Attach(
-        *camera, platform::GradientBackground::CreateMaterial(kSkyHigh, kSkyHigh, kSkyLow, kSkyLow));
     auto* follower = object->AddComponent<CameraFollower>();
     follower->player = player;
     follower->height = kCameraHeight;
@@ -108,6 +113,7 @@ RaceScene BuildRaceScene(platform::Scene& scene, const RaceSceneSettings& settin
     race.game->players = race.racers;
     race.camera = BuildCamera(scene, race.racers.front());
     race.game->lightSource = BuildSun(scene);
+    AddRaceLooks(scene, race, settings.dataFolder);
     managers->SetActive(true);
     return race;
 }

@@ -30,8 +30,9 @@ struct RaceScene {
 };
 
 // Builds everything a race needs into an empty scene: the physics world, the race manager with every course of
-// the data folder, the racers, the main camera that follows the player, the sun, the remote-config holder and the
-// timed callbacks. Shared by the game and by the races run without a window.
+// the data folder, the racers, the main camera that follows the player, the sun, the remote-config holder, the
+// timed callbacks, the store, the opponent roster and the themes. Shared by the game and by the races run without a
+// window.
 RaceScene BuildRaceScene(platform::Scene& scene, const RaceSceneSettings& settings);
 
 }  // namespace hopline
