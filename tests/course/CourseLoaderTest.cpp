@@ -164,6 +164,15 @@ TEST(CourseLoaderTest, TextThatIsNotJsonNamesTheFile) {
     EXPECT_EQ(parsed.Error().rfind("cut.json: ", 0), 0u) << parsed.Error();
 }
 
+TEST(CourseLoaderTest, AFileNestedTooDeepIsRefusedBeforeAnyReaderRuns) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    auto parsed =
+        CourseLoader::Parse(Broken(R"("jumpPower": 18,)", R"("jumpPower": 18, "notes": )" + deep + ","), "deep.json");
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.Error().rfind("deep.json: ", 0), 0u) << parsed.Error();
+    EXPECT_NE(parsed.Error().find("nested deeper than 64 levels"), std::string::npos) << parsed.Error();
+}
+
 void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
 
 TEST(CourseLoaderTest, AFolderLeavesOutTheCourseThatDoesNotReadWithOneError) {

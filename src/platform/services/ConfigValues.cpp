@@ -10,6 +10,16 @@
 namespace hopline::platform {
 namespace {
 
+// How much of a skipped value a warning shows: enough to recognise it, never a whole answer in the log.
+constexpr std::size_t kShownValueLength = 60;
+
+std::string ShortDump(const nlohmann::json& value) {
+    std::string text = DumpJson(value);
+    if (text.size() <= kShownValueLength) return text;
+    text.resize(kShownValueLength);
+    return text + "...";
+}
+
 std::optional<ConfigValue> FromJsonValue(const nlohmann::json& value) {
     switch (value.type()) {
         case nlohmann::json::value_t::string:
@@ -53,7 +63,7 @@ Result<ConfigValues> ParseConfigValues(std::string_view text, std::vector<std::s
             continue;
         }
         warnings.push_back(
-            fmt::format("remote key \"{}\" skipped: {} is not a number or a text", key, DumpJson(member)));
+            fmt::format("remote key \"{}\" skipped: {} is not a number or a text", key, ShortDump(member)));
         if (skippedKeys) skippedKeys->push_back(key);
     }
     return values;

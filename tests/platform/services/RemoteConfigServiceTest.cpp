@@ -125,6 +125,32 @@ TEST_F(RemoteConfigServiceTest, AKeyOfNoUsableKindKeepsTheValueInForce) {
     EXPECT_EQ(log.Count({"\"RandomMap\" skipped"}), 1);
 }
 
+TEST_F(RemoteConfigServiceTest, AnAnswerNestedTooDeepFailsTheFetchAndASkippedValueIsShownCut) {
+    const std::string deep =
+        R"({"BR_PlayerCount": 6, "Deep": )" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    std::string wide = R"({"BR_PlayerCount": 6, "Wide": [)";
+    for (int i = 0; i < 5000; ++i) wide += "12345,";
+    wide += "0]}";
+    struct Case {
+        std::string answer;
+        bool fetched;
+        const char* logged;
+    };
+    for (const Case& c : {Case{deep, false, "nested deeper than 64 levels"}, Case{wide, true, "\"Wide\" skipped"}}) {
+        Write(dir / "rc.json", c.answer);
+        LogCapture log;
+        RemoteConfigService service(Settings(FileUrl(dir / "rc.json")));
+        service.SetDefaults({{"BR_PlayerCount", 4}});
+        auto task = service.FetchAsync();
+        RunUntilDone(service, *task);
+        EXPECT_EQ(task->IsCompleted(), c.fetched);
+        service.ActivateFetched();
+        EXPECT_EQ(service.GetValue("BR_PlayerCount").AsInt64(), c.fetched ? 6 : 4);
+        ASSERT_EQ(log.Count({c.logged}), 1);
+        for (const std::string& line : log.lines) EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+    }
+}
+
 TEST_F(RemoteConfigServiceTest, NoSourceIsAnOrdinaryFailedFetchThatFinishesOnTheMainLoop) {
     LogCapture log;
     RemoteConfigService service(Settings(std::nullopt));
