@@ -6,19 +6,10 @@
 #include <limits>
 
 #include "platform/data/Json.h"
+#include "platform/data/ShortText.h"
 
 namespace hopline::platform {
 namespace {
-
-// How much of a skipped value a warning shows: enough to recognise it, never a whole answer in the log.
-constexpr std::size_t kShownValueLength = 60;
-
-std::string ShortDump(const nlohmann::json& value) {
-    std::string text = DumpJson(value);
-    if (text.size() <= kShownValueLength) return text;
-    text.resize(kShownValueLength);
-    return text + "...";
-}
 
 std::optional<ConfigValue> FromJsonValue(const nlohmann::json& value) {
     switch (value.type()) {
@@ -63,7 +54,7 @@ Result<ConfigValues> ParseConfigValues(std::string_view text, std::vector<std::s
             continue;
         }
         warnings.push_back(
-            fmt::format("remote key \"{}\" skipped: {} is not a number or a text", key, ShortDump(member)));
+            fmt::format("remote key \"{}\" skipped: {} is not a number or a text", key, ShortText(DumpJson(member))));
         if (skippedKeys) skippedKeys->push_back(key);
     }
     return values;

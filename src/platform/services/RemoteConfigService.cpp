@@ -168,6 +168,13 @@ bool RemoteConfigService::ActivateFetched() {
     return true;
 }
 
+void RemoteConfigService::RefuseValue(std::string_view key) {
+    auto it = _activated.find(key);
+    if (it == _activated.end()) return;
+    _activated.erase(it);
+    StoreCache();
+}
+
 std::vector<std::string> RemoteConfigService::Keys() const {
     std::set<std::string> keys;
     for (const auto& [key, value] : _defaults) keys.insert(key);

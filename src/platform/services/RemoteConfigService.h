@@ -48,6 +48,9 @@ public:
     // Makes the last fetched values the ones in force and keeps them; false when nothing new was fetched. A key the
     // fetch skipped (a value of no usable kind) keeps the value it had in force.
     bool ActivateFetched();
+    // Drops the activated value of a key its reader cannot use, here and in the kept values, so the registered
+    // default is in force from now on and in later runs.
+    void RefuseValue(std::string_view key);
     const RemoteConfigInfo& Info() const { return _info; }
 
     // Every key with a default or an activated value, sorted.
