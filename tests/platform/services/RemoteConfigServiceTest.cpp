@@ -151,6 +151,39 @@ TEST_F(RemoteConfigServiceTest, AnAnswerNestedTooDeepFailsTheFetchAndASkippedVal
     }
 }
 
+// A JSON answer of exactly `bytes` bytes.
+std::string AnswerOfSize(std::size_t bytes) {
+    const std::string head = R"({"BR_PlayerCount": 6, "Pad": ")";
+    return head + std::string(bytes - head.size() - 2, 'x') + "\"}";
+}
+
+TEST_F(RemoteConfigServiceTest, AnAnswerPastOneMebibyteFailsTheFetchWhileItArrives) {
+    const std::size_t cap = RemoteConfigService::kMaxAnswerBytes;
+    ASSERT_EQ(cap, 1024u * 1024u);
+    Write(dir / "big.json", AnswerOfSize(cap + 1));
+    Write(dir / "fits.json", AnswerOfSize(cap));
+    LoopbackServer sized(LoopbackServer::Http(200, AnswerOfSize(cap + 1)));
+    // Without a length the answer can only be caught as it comes in.
+    LoopbackServer unsized("HTTP/1.1 200 X\r\nConnection: close\r\n\r\n" + AnswerOfSize(4 * cap));
+    struct Case {
+        std::string source;
+        bool fetched;
+    };
+    for (const Case& c : {Case{FileUrl(dir / "big.json"), false}, Case{sized.Url(), false}, Case{unsized.Url(), false},
+                          Case{FileUrl(dir / "fits.json"), true}}) {
+        SCOPED_TRACE(c.source);
+        LogCapture log;
+        RemoteConfigService service(Settings(c.source));
+        service.SetDefaults({{"BR_PlayerCount", 4}});
+        auto task = service.FetchAsync();
+        RunUntilDone(service, *task);
+        EXPECT_EQ(task->IsCompleted(), c.fetched) << task->Error();
+        service.ActivateFetched();
+        EXPECT_EQ(service.GetValue("BR_PlayerCount").AsInt64(), c.fetched ? 6 : 4);
+        EXPECT_EQ(log.Count({"Remote config fetch failed", "larger than 1048576 bytes"}), c.fetched ? 0 : 1);
+    }
+}
+
 TEST_F(RemoteConfigServiceTest, NoSourceIsAnOrdinaryFailedFetchThatFinishesOnTheMainLoop) {
     LogCapture log;
     RemoteConfigService service(Settings(std::nullopt));
