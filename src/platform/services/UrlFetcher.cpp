@@ -2,9 +2,11 @@
 
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 namespace hopline::platform {
 namespace {
@@ -35,6 +37,30 @@ int CheckAbort(void* abort, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 struct CurlDeleter {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
 };
+struct CurlUrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct CurlTextDeleter {
+    void operator()(char* text) const { curl_free(text); }
+};
+using CurlText = std::unique_ptr<char, CurlTextDeleter>;
+
+// libcurl opens a file:// path without O_NONBLOCK, so a pipe there would hold the fetch thread, and the game's
+// exit that waits for it, for ever. Anything but a regular file is refused first; a missing one is libcurl's to say.
+bool IsNonRegularFile(const std::string& url) {
+    std::unique_ptr<CURLU, CurlUrlDeleter> parts(curl_url());
+    char* raw = nullptr;
+    if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_SCHEME, &raw, 0) != CURLUE_OK)
+        return false;
+    CurlText scheme(raw);
+    if (std::string_view(scheme.get()) != "file" ||
+        curl_url_get(parts.get(), CURLUPART_PATH, &raw, CURLU_URLDECODE) != CURLUE_OK)
+        return false;
+    CurlText path(raw);
+    struct stat info {};
+    return stat(path.get(), &info) == 0 && !S_ISREG(info.st_mode);
+}
 
 }  // namespace
 
@@ -45,6 +71,7 @@ void UrlFetcher::GlobalInit() {
 
 Result<UrlResponse> UrlFetcher::Get(const std::string& url, const std::atomic<bool>& abort, long timeoutSeconds,
                                     std::size_t maxBodyBytes) {
+    if (IsNonRegularFile(url)) return Failure{fmt::format("{}: is not a regular file", url)};
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) return Failure{"libcurl could not start a transfer"};
     UrlResponse response;

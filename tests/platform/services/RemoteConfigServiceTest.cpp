@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
@@ -87,8 +88,14 @@ TEST_F(RemoteConfigServiceTest, FailedFetchesKeepTheValuesInForce) {
     Write(dir / "bad.json", R"({"BR_PlayerCount": 6,)");
     Write(dir / "list.json", "[1, 2]");
     LoopbackServer server(LoopbackServer::Http(500, "oops"));
-    const std::string sources[] = {FileUrl(dir / "bad.json"), FileUrl(dir / "list.json"), FileUrl(dir / "missing.json"),
-                                   server.Url(), "ftp://example.invalid/rc.json"};
+    // A pipe would block the fetch, and the exit that waits for it, for ever.
+    ASSERT_EQ(mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+    const std::string sources[] = {FileUrl(dir / "bad.json"),
+                                   FileUrl(dir / "list.json"),
+                                   FileUrl(dir / "missing.json"),
+                                   FileUrl(dir / "pipe.json"),
+                                   server.Url(),
+                                   "ftp://example.invalid/rc.json"};
     for (const std::string& source : sources) {
         LogCapture log;
         RemoteConfigService service(Settings(source));
