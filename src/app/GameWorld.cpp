@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/DataFolder.h"
+#include "app/DesktopBrowser.h"
 #include "app/GameServices.h"
 #include "app/Options.h"
 #include "core/GameManager.h"
@@ -52,6 +53,8 @@ RaceScene BuildGameWorld(platform::Scene& scene, const Options& options, bool dr
     const std::filesystem::path data = GameDataFolder();
     const auto dataDir = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
     RemoteConfigController::InstallService(scene, options.remoteConfig, dataDir);
+    static DesktopBrowser browser;
+    RaceManagerServices::browser = &browser;
     AddTexts(scene, options, data);
     AddTournaments(scene, data);
     AddGameServices(scene, options);

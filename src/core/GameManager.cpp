@@ -414,6 +414,13 @@ void GameManager::AssignHardness(Controller* racer) const {
 }
 
 void GameManager::SetActivePlayers() {
+    const int seats = static_cast<int>(players.size());
+    // The race is decided among the racers that exist, so its count must be theirs, never more or none.
+    if (seats > 0 && (activePlayerCount < 1 || activePlayerCount > seats)) {
+        platform::Log::Warning("{} racers asked for, the scene has {}; racing {}", activePlayerCount, seats,
+                               std::clamp(activePlayerCount, 1, seats));
+        activePlayerCount = std::clamp(activePlayerCount, 1, seats);
+    }
     for (int i = 0; i < static_cast<int>(players.size()); ++i) {
         if (i < activePlayerCount)
             players[i]->SetActivePlayer();
@@ -488,9 +495,10 @@ int GameManager::GetPlayerCountOnBattleRoyale(int mapID) const {
     if (lpi) {
         for (const LevelInfo& info : lpi->levelInfos) {
             if (info.mapID != mapID) continue;
-            if (info.playerCount >= 1) return info.playerCount;
-            // A race needs the player's own racer at least.
-            platform::Log::Warning("player count of map {} is out of range: {}", mapID, info.playerCount);
+            if (info.playerCount >= 1 && info.playerCount <= Remote::kMaxRacers) return info.playerCount;
+            // A race needs the player's own racer at least, and no more than a race can hold.
+            platform::Log::Warning("player count of map {} is out of range 1..{}: {}; using BR_PlayerCount {}", mapID,
+                                   Remote::kMaxRacers, info.playerCount, Remote::BattleRoyalePlayerCount);
             break;
         }
     }

@@ -1,7 +1,11 @@
 #include "course/CourseFieldReader.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdint>
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 #include <limits>
 #include <utility>
 
@@ -57,7 +61,12 @@ glm::vec3 CourseFieldReader::ReadVec3(const nlohmann::json& value, const char* f
         Fail(field, "expected three numbers [x, y, z]");
         return glm::vec3(0);
     }
-    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+    const glm::vec3 vector(value[0].get<float>(), value[1].get<float>(), value[2].get<float>());
+    if (glm::any(glm::greaterThan(glm::abs(vector), glm::vec3(kMaxCoordinate)))) {
+        Fail(field, fmt::format("every number must lie within +-{}", kMaxCoordinate));
+        return glm::vec3(0);
+    }
+    return vector;
 }
 
 glm::vec3 CourseFieldReader::Vec3(const char* field) {
@@ -98,6 +107,8 @@ glm::vec3 CourseFieldReader::Direction(const char* field, glm::vec3 fallback) {
 glm::vec3 CourseFieldReader::Size(const char* field) {
     glm::vec3 size = Vec3(field);
     if (ok() && (size.x <= 0 || size.y <= 0 || size.z <= 0)) Fail(field, "every side must be above 0");
+    if (ok() && glm::any(glm::greaterThan(size, glm::vec3(kMaxBlockSide))))
+        Fail(field, fmt::format("no side may be longer than {}", kMaxBlockSide));
     return size;
 }
 

@@ -2,7 +2,6 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
-
 #include <set>
 #include <string>
 
@@ -13,6 +12,12 @@ namespace hopline {
 // course can be read straight through and checked once at the end.
 class CourseFieldReader {
 public:
+    // The farthest any vector's component may reach: the starter courses stay within 200 units, and out here
+    // a float still tells millimetres apart, so physics and the navigation grid stay sound.
+    static constexpr float kMaxCoordinate = 10000.0f;
+    // The longest side of a block: a platform longer than this is a whole course, not a part of one.
+    static constexpr float kMaxBlockSide = 2000.0f;
+
     CourseFieldReader(const nlohmann::json& object, std::string file, std::string where, std::string& error);
 
     bool Has(const char* field) const;
@@ -22,7 +27,7 @@ public:
     // A direction must not be the zero vector.
     glm::vec3 Direction(const char* field);
     glm::vec3 Direction(const char* field, glm::vec3 fallback);
-    // A size must be positive on every axis.
+    // A size must be positive and at most kMaxBlockSide on every axis.
     glm::vec3 Size(const char* field);
     float Float(const char* field);
     float Float(const char* field, float fallback);

@@ -16,6 +16,22 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The starter courses hold about fifty blocks; a course of thousands takes longer to build than anyone waits.
+constexpr std::size_t kMaxBlocks = 4096;
+
+// Counted before any list is read, so a file of a million blocks is refused without building a single one.
+void CheckBlockCount(CourseFieldReader& root) {
+    std::size_t blocks = 0;
+    for (const char* list : {"geometry", "elements", "rootMotion", "aiTriggers", "props", "arrows", "navLinks"}) {
+        const Json& entries = root.Array(list, false);
+        blocks += entries.size();
+        if (blocks > kMaxBlocks) {
+            root.Fail(list, "the course has more than " + std::to_string(kMaxBlocks) + " blocks");
+            return;
+        }
+    }
+}
+
 // Reads each object of one list of the file with its own reader, named "<what> <index>".
 template <class Read>
 void ForEachEntry(CourseFieldReader& root, const char* list, const char* what, std::string& error, Read read) {
@@ -166,6 +182,7 @@ platform::Result<CourseLoader::CoursePtr> CourseLoader::Parse(std::string_view t
     CourseFieldReader finish(root.Object("finish", true), file, "finish", error);
     ReadFinish(finish, course->finish);
     finish.RejectUnknownFields();
+    CheckBlockCount(root);
     ReadLists(root, *course, error);
     root.RejectUnknownFields();
     if (!error.empty()) return platform::Failure{error};

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/data/ShortText.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Ref.h"
@@ -26,10 +27,22 @@ using platform::ConfigValue;
 using platform::Log;
 using Field = std::variant<bool*, int*, float*, std::string*>;
 
+// The whole numbers a key takes; a value outside is refused like one of the wrong kind.
+struct Range {
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
+};
+
+// A tournament match is raced to the line, so it needs a lap; past 100 a match would outlast any player.
+constexpr Range kMatchLaps{1, 100};
+// A race has the player's own racer at least.
+constexpr Range kRacers{1, RemoteConfigController::kMaxRacers};
+
 struct RemoteKey {
     const char* key;
     Field field;
     ConfigValue registered;
+    Range range = {};
 };
 
 // Every remote key in registration order, with the field it lands in and its registered default. Booleans are
@@ -45,7 +58,7 @@ const std::vector<RemoteKey>& RemoteKeys() {
         {"ShadowOn", &C::ShadowOnStatus, 1},
         {"NewTheme", &C::NewTheme, 1},
         {"BackgroundType", &C::BackgroundType, 0},
-        {"BR_PlayerCount", &C::BattleRoyalePlayerCount, 4},
+        {"BR_PlayerCount", &C::BattleRoyalePlayerCount, 4, kRacers},
         {"IndicatorOn", &C::IndicatorOn, 1},
         {"AIStartValue", &C::AIStartValue, 30},
         {"AIIncreaseValue", &C::AIIncreaseValue, 3},
@@ -65,7 +78,7 @@ const std::vector<RemoteKey>& RemoteKeys() {
         {"TourInfos", &C::TourInfos, ""},
         {"PassLevelGoldCount", &C::PassLevelGoldCount, 500},
         {"AiHardnessForTournament", &C::AiHardnessForTournament, "10,11,12,13"},
-        {"TournamentMatchLapCount", &C::TournamentMatchLapCount, 3},
+        {"TournamentMatchLapCount", &C::TournamentMatchLapCount, 3, kMatchLaps},
         {"FreeGoldCount", &C::FreeGoldCount, 200},
         {"SocialMediaCharacter", &C::SocialMediaCharacter, ""},
         {"DailyLoginOn", &C::DailyLoginOn, 0},
@@ -91,24 +104,21 @@ struct RestoreOnTeardown {
 };
 const RestoreOnTeardown restoreOnTeardown;
 
-void Skip(const RemoteKey& key, const ConfigValue& value, const char* why, const std::string& kept) {
-    Log::Warning("Remote value \"{}\" {}: {}; keeping {}", key.key, why, value.AsText(), kept);
-}
+// Why a value cannot be stored in its field; none when it was stored.
+using Refusal = std::optional<std::string>;
 
-std::optional<int> ReadInt32(const RemoteKey& key, const ConfigValue& value, const std::string& kept) {
+Refusal ReadInt32(const ConfigValue& value, int& number) {
     std::optional<std::int64_t> whole = value.AsInt64();
     if (!whole) {
         // A whole number beyond 64 bits is still a number too large, not a wrong kind of value.
         std::optional<double> real = value.AsDouble();
         const bool tooLarge = real && std::trunc(*real) == *real;
-        Skip(key, value, tooLarge ? "does not fit in 32 bits" : "is not an integer", kept);
-        return std::nullopt;
+        return tooLarge ? "does not fit in 32 bits" : "is not an integer";
     }
-    if (*whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) {
-        Skip(key, value, "does not fit in 32 bits", kept);
-        return std::nullopt;
-    }
-    return static_cast<int>(*whole);
+    if (*whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max())
+        return "does not fit in 32 bits";
+    number = static_cast<int>(*whole);
+    return std::nullopt;
 }
 
 // Stores one service value into its field by the field's reading rule.
@@ -117,21 +127,41 @@ struct Assign {
     const ConfigValue& value;
 
     // True only at exactly 1: 2 or -1 are false.
-    void operator()(bool* field) const {
-        if (auto number = ReadInt32(key, value, fmt::format("{}", *field))) *field = *number == 1;
+    Refusal operator()(bool* field) const {
+        int number = 0;
+        Refusal refusal = ReadInt32(value, number);
+        if (!refusal) *field = number == 1;
+        return refusal;
     }
-    void operator()(int* field) const {
-        if (auto number = ReadInt32(key, value, fmt::format("{}", *field))) *field = *number;
+    Refusal operator()(int* field) const {
+        int number = 0;
+        if (Refusal refusal = ReadInt32(value, number)) return refusal;
+        if (number < key.range.lowest || number > key.range.highest)
+            return fmt::format("is outside {}..{}", key.range.lowest, key.range.highest);
+        *field = number;
+        return std::nullopt;
     }
-    void operator()(float* field) const {
+    Refusal operator()(float* field) const {
         std::optional<double> real = value.AsDouble();
-        if (!real || std::fabs(*real) > FLT_MAX)
-            Skip(key, value, "is not a real number", fmt::format("{}", *field));
-        else
-            *field = static_cast<float>(*real);
+        if (!real || std::fabs(*real) > FLT_MAX) return "is not a real number";
+        *field = static_cast<float>(*real);
+        return std::nullopt;
     }
-    void operator()(std::string* field) const { *field = value.AsText(); }
+    Refusal operator()(std::string* field) const {
+        *field = value.AsText();
+        return std::nullopt;
+    }
 };
+
+// A value its field refuses gives way to the registered default, here and in the service's kept values.
+void Store(const RemoteKey& key, const ConfigValue& value, platform::RemoteConfigService& service) {
+    Refusal refusal = std::visit(Assign{key, value}, key.field);
+    if (!refusal) return;
+    Log::Warning("Remote value \"{}\" {}: {}; using the registered default {}", key.key, *refusal,
+                 platform::ShortText(value.AsText()), key.registered.AsText());
+    std::visit(Assign{key, key.registered}, key.field);
+    service.RefuseValue(key.key);
+}
 
 }  // namespace
 
@@ -182,7 +212,7 @@ void RemoteConfigController::SetValues() {
     if (!_service) return;
     for (const RemoteKey& key : RemoteKeys()) {
         ConfigValue value = _service->GetValue(key.key);
-        if (value.HasValue()) std::visit(Assign{key, value}, key.field);
+        if (value.HasValue()) Store(key, value, *_service);
     }
     Log::Info("ClassicModeOn: {}", ClassicModeOn);
     Log::Info("LevelInfo: {}", levelInfoJson);

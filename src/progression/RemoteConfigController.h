@@ -56,6 +56,10 @@ public:
     // True once a fetched value set has been activated in this run.
     static inline bool ValueTaken = false;
 
+    // The most racers one race can have, as on the command line: every racer is a whole physics body and AI
+    // driver, and a field past this no longer fits a course start or the standings.
+    static constexpr int kMaxRacers = 64;
+
     // Puts every static field back to its built-in value; a new scene starts from them.
     static void RestoreBuiltInValues();
 
@@ -75,7 +79,8 @@ public:
     // Without a service the built-in values stay in force.
     void InitializeRemoteConfig();
     // Copies every value in force into the static fields. A value that does not fit its field (a text for an
-    // integer, an integer outside 32 bits) is skipped with a warning and the field keeps what it had.
+    // integer, an integer outside 32 bits or outside the key's range) is refused with a warning: the field takes
+    // the registered default and the service drops the value, so every run reads the same.
     void SetValues();
     void DisplayData();
     std::shared_ptr<platform::FetchTask> FetchDataAsync();

@@ -167,6 +167,28 @@ TEST_F(GameManagerTest, AnEmptyRemoteJsonTextIsNoValueAndOnlyABrokenOneIsWarnedA
     EXPECT_EQ(broken.Count({"tour info cannot be parsed: {tourInfos"}), 1);
 }
 
+TEST_F(GameManagerTest, ARacerCountIsKeptTo1To64AndToTheRacersThatExist) {
+    game->levels = {Course(FlatCourse("A"))};
+    Begin(3);
+    Remote::BattleRoyalePlayerCount = 4;
+    test::LogCapture log;
+    for (const char* count : {"0", "65", "100000"}) {
+        Remote::levelInfoJson = std::string(R"({"levelInfos": [{"mapID": 1, "playerCount": )") + count + "}]}";
+        game->InitGame();
+        EXPECT_EQ(game->GetPlayerCountOnBattleRoyale(1), 4) << count;
+    }
+    EXPECT_EQ(log.Count({"player count of map 1 is out of range 1..64: 100000; using BR_PlayerCount 4"}), 1);
+
+    // Only three racers exist: the race is theirs, so its end is decided among three.
+    for (int asked : {12, 0}) {
+        game->activePlayerCount = asked;
+        game->CreateLevel(0, false);
+        EXPECT_EQ(game->activePlayerCount, asked == 0 ? 1 : 3);
+        EXPECT_EQ(game->GetActivePlayerOnGame(), game->activePlayerCount);
+    }
+    EXPECT_EQ(log.Count({"12 racers asked for, the scene has 3; racing 3"}), 1);
+}
+
 struct MapChoice {
     std::string completed;
     std::vector<int> mapList;

@@ -147,6 +147,12 @@ TEST(CourseLoaderTest, AMalformedFileNamesTheFileTheElementAndTheField) {
         {R"("coinDisance": 1.5)", R"("coinDisance": 0)", "normal coin path 0", "field coinDisance"},
         {R"("direction": "cc45")", R"("direction": "cc50")", "arrow 0", "field direction"},
         {R"("to": [9, 1, 0])", R"("to": [9, 1])", "navLink 0", "field to"},
+        {R"("position": [5, 0.5, 0])", R"("position": [50000, 0.5, 0])", "element 0 (Trampoline)",
+         "field position: every number must lie within +-10000"},
+        {R"("position": [25, -1, 0])", R"("position": [1e7, -1, 0])", "geometry 0", "field position"},
+        {R"("size": [2, 1, 4])", R"("size": [3e38, 1, 4])", "element 0 (Trampoline)", "field size"},
+        {R"("size": [60, 2, 10])", R"("size": [60, 2500, 10])", "geometry 0",
+         "field size: no side may be longer than 2000"},
     };
     for (const BadField& c : cases) {
         auto parsed = CourseLoader::Parse(Broken(c.from, c.to), "bad.json");
@@ -158,10 +164,29 @@ TEST(CourseLoaderTest, AMalformedFileNamesTheFileTheElementAndTheField) {
     }
 }
 
+TEST(CourseLoaderTest, ACourseOfMoreThan4096BlocksIsRefusedBeforeItsListsAreRead) {
+    std::string blocks;
+    for (int i = 0; i < 4096; ++i) blocks += R"({"position": [0, 0, 0], "size": [1, 1, 1]},)";
+    auto parsed = CourseLoader::Parse(Broken(R"("props": [)", R"("props": [)" + blocks), "big.json");
+    ASSERT_FALSE(parsed);
+    EXPECT_NE(parsed.Error().find("big.json: course: field props: the course has more than 4096 blocks"),
+              std::string::npos)
+        << parsed.Error();
+}
+
 TEST(CourseLoaderTest, TextThatIsNotJsonNamesTheFile) {
     auto parsed = CourseLoader::Parse("{\"name\": ", "cut.json");
     ASSERT_FALSE(parsed);
     EXPECT_EQ(parsed.Error().rfind("cut.json: ", 0), 0u) << parsed.Error();
+}
+
+TEST(CourseLoaderTest, AFileNestedTooDeepIsRefusedBeforeAnyReaderRuns) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    auto parsed =
+        CourseLoader::Parse(Broken(R"("jumpPower": 18,)", R"("jumpPower": 18, "notes": )" + deep + ","), "deep.json");
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.Error().rfind("deep.json: ", 0), 0u) << parsed.Error();
+    EXPECT_NE(parsed.Error().find("nested deeper than 64 levels"), std::string::npos) << parsed.Error();
 }
 
 void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }

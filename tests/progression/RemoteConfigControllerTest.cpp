@@ -71,9 +71,10 @@ protected:
         return scene.CreateGameObject("RemoteConfig")->AddComponent<RemoteConfigController>();
     }
     // Frames until the controller has handled its fetch.
-    void RunUntilFetchHandled(const InfoLog& log) {
+    void RunUntilFetchHandled(const InfoLog& log) { RunUntilFetchHandled(scene, log); }
+    static void RunUntilFetchHandled(platform::Scene& running, const InfoLog& log) {
         for (int i = 0; i < 5000 && log.Count("fetch completed!!!!!!!!!") == 0; ++i) {
-            scene.RunFrame(1.0f / 60.0f);
+            running.RunFrame(1.0f / 60.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_EQ(log.Count("fetch completed!!!!!!!!!"), 1);
@@ -154,6 +155,58 @@ TEST_F(RemoteConfigControllerTest, FetchedValuesAreReadByTheirRules) {
     EXPECT_EQ(warnings.Count({"\"AISessionDecreaseValue\"", "32 bits"}), 1);
     EXPECT_EQ(log.Count("Fetch completed successfully!"), 1);
     EXPECT_EQ(log.Count("Remote data loaded and ready (last fetch time "), 1);
+}
+
+// A value its field cannot take must read the same on the first run, on every later one and after a scene reset.
+TEST_F(RemoteConfigControllerTest, ARefusedValueGivesTheRegisteredDefaultInEveryRun) {
+    Write(R"({"ClassicModeOn": "yes", "BR_PlayerCount": 1000, "TournamentMatchLapCount": 0,
+              "PassLevelGoldCount": "lots", "CameraDistance": "far", "AIMaxValue": 80})");
+    store.emplace(dir / "prefs.db");
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        // A new scene starts again from the built-in values, as a scene reset does.
+        platform::Scene runScene;
+        RemoteConfigSettings settings;
+        if (run == 0) settings.source = FileSource();
+        settings.cache = std::move(*store->OpenTable(platform::RemoteConfigSource::kCacheTable));
+        runScene.AddSystem<RemoteConfigService>(std::move(settings));
+        InfoLog log;
+        LogCapture warnings;
+        runScene.CreateGameObject("RemoteConfig")->AddComponent<RemoteConfigController>();
+        RunUntilFetchHandled(runScene, log);
+        EXPECT_FALSE(C::ClassicModeOn);
+        EXPECT_EQ(C::BattleRoyalePlayerCount, 4);
+        EXPECT_EQ(C::TournamentMatchLapCount, 3);
+        EXPECT_EQ(C::PassLevelGoldCount, 500);
+        EXPECT_FLOAT_EQ(C::CameraDistance, 30.0f);
+        EXPECT_EQ(C::AIMaxValue, 80) << "a good value of the same answer is kept";
+        if (run == 0) {
+            EXPECT_EQ(warnings.Count({"\"ClassicModeOn\" is not an integer: yes; using the registered default 0"}), 1);
+            EXPECT_EQ(warnings.Count({"\"BR_PlayerCount\" is outside 1..64: 1000"}), 1);
+            EXPECT_EQ(warnings.Count({"\"TournamentMatchLapCount\" is outside 1..100: 0"}), 1);
+        } else {
+            EXPECT_TRUE(warnings.lines.empty()) << "the refused values are no longer kept";
+        }
+    }
+}
+
+TEST_F(RemoteConfigControllerTest, ARacerCountIsTakenFrom1To64) {
+    struct Case {
+        const char* value;
+        int expected;
+    };
+    for (Case c : {Case{"1", 1}, Case{"64", 64}, Case{"0", 4}, Case{"-3", 4}, Case{"65", 4}, Case{"1000000", 4}}) {
+        SCOPED_TRACE(c.value);
+        Write(std::string(R"({"BR_PlayerCount": )") + c.value + "}");
+        platform::Scene runScene;
+        RemoteConfigSettings settings;
+        settings.source = FileSource();
+        runScene.AddSystem<RemoteConfigService>(std::move(settings));
+        InfoLog log;
+        runScene.CreateGameObject("RemoteConfig")->AddComponent<RemoteConfigController>();
+        RunUntilFetchHandled(runScene, log);
+        EXPECT_EQ(C::BattleRoyalePlayerCount, c.expected);
+    }
 }
 
 TEST_F(RemoteConfigControllerTest, ClassicModeIsOnAtExactlyOne) {

@@ -1,13 +1,44 @@
 #include "platform/data/Json.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace hopline::platform {
+namespace {
+
+// Where the text first opens an array or object past the limit, counting only brackets outside strings; none
+// when it stays within. A text that is not JSON may count wrongly here, but the parser refuses it anyway.
+std::optional<std::size_t> FirstTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 Result<nlohmann::json> ParseJson(std::string_view text) {
+    if (std::optional<std::size_t> at = FirstTooDeep(text))
+        return Failure{fmt::format("nested deeper than {} levels at byte {}", kMaxJsonDepth, *at)};
     try {
         return nlohmann::json::parse(text);
     } catch (const std::exception& error) {

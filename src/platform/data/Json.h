@@ -12,6 +12,12 @@
 // None of these lets an exception out: a bad text or a wrong-typed field comes back as a Failure.
 namespace hopline::platform {
 
+// The deepest nesting of arrays and objects a text may have. Every record the game reads is under ten levels
+// deep; 64 leaves room for any honest file while keeping the recursive copies, dumps and comparisons of a parsed
+// value to a few kilobytes of stack, so a hostile text cannot overflow it.
+inline constexpr int kMaxJsonDepth = 64;
+
+// A text nested deeper than kMaxJsonDepth is refused before it is parsed.
 Result<nlohmann::json> ParseJson(std::string_view text);
 
 // nlohmann's message without its "[json.exception.type_error.302] " tag.

@@ -4,9 +4,11 @@
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/scene/Log.h"
@@ -21,6 +23,12 @@ constexpr int kMinRegionCells = 4;
 constexpr int kMergeRegionCells = 400;
 constexpr int kMaxVertsPerPolygon = 6;
 constexpr int kQueryNodes = 4096;
+// Recast keeps the mesh's vertices as 16-bit cell coordinates and asserts past them; half that range is safe.
+constexpr double kMaxGridSide = 32768;
+// Recast's spans keep their heights in 13 bits, so a taller grid would be cut off or overflow.
+constexpr double kMaxGridHeight = 8191;
+// At eight bytes a column the height field stays near 32 MB; the starter courses need about 60 000 cells.
+constexpr double kMaxGridCells = 4.0 * 1024 * 1024;
 
 template <class T, void (*Free)(T*)>
 struct Freer {
@@ -45,6 +53,20 @@ struct PolyMeshes {
     PolyMesh mesh;
     PolyMeshDetail detail;
 };
+
+// Refuses a grid past the bounds before Recast allocates it, in doubles so a far or huge box cannot overflow.
+std::optional<std::string> GridTooLarge(const NavMeshGeometry& geometry, const NavMeshSettings& s) {
+    const glm::dvec3 span = glm::dvec3(geometry.BoundsMax()) - glm::dvec3(geometry.BoundsMin());
+    const double width = std::ceil(span.x / s.cellSize);
+    const double depth = std::ceil(span.z / s.cellSize);
+    const double height = std::ceil((span.y + s.agentHeight) / s.cellHeight);
+    if (width <= kMaxGridSide && depth <= kMaxGridSide && width * depth <= kMaxGridCells && height <= kMaxGridHeight)
+        return std::nullopt;
+    return fmt::format(
+        "the geometry spans {:.0f} x {:.0f} x {:.0f} navigation cells; at most {:.0f} a side, {:.0f} in all and {:.0f} "
+        "high",
+        width, depth, height, kMaxGridSide, kMaxGridCells, kMaxGridHeight);
+}
 
 rcConfig MakeConfig(const NavMeshGeometry& geometry, const NavMeshSettings& s) {
     rcConfig cfg{};
@@ -232,6 +254,7 @@ NavMesh::~NavMesh() = default;
 
 Result<std::shared_ptr<NavMesh>> NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshSettings& settings) {
     if (geometry.Empty()) return Failure{"the navigation geometry is empty"};
+    if (std::optional<std::string> tooLarge = GridTooLarge(geometry, settings)) return Failure{*tooLarge};
     auto pm = BuildPolyMeshes(geometry, settings);
     if (!pm) return Failure{pm.Error()};
     // A first mesh without links tells where each link end meets the walked surface.

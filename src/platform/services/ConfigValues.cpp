@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/data/Json.h"
+#include "platform/data/ShortText.h"
 
 namespace hopline::platform {
 namespace {
@@ -53,7 +54,7 @@ Result<ConfigValues> ParseConfigValues(std::string_view text, std::vector<std::s
             continue;
         }
         warnings.push_back(
-            fmt::format("remote key \"{}\" skipped: {} is not a number or a text", key, DumpJson(member)));
+            fmt::format("remote key \"{}\" skipped: {} is not a number or a text", key, ShortText(DumpJson(member))));
         if (skippedKeys) skippedKeys->push_back(key);
     }
     return values;

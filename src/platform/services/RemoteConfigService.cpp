@@ -28,7 +28,7 @@ Outcome Failed(Outcome::Kind kind, std::string error, long retryAfter = 0) {
 
 // The whole fetch, on the fetch thread: ask the source, then read its answer.
 Outcome RunFetch(const std::string& source, const std::atomic<bool>& abort, long timeoutSeconds) {
-    Result<UrlResponse> response = UrlFetcher::Get(source, abort, timeoutSeconds);
+    Result<UrlResponse> response = UrlFetcher::Get(source, abort, timeoutSeconds, RemoteConfigService::kMaxAnswerBytes);
     if (!response) return Failed(Outcome::Kind::Error, response.Error());
     if (response->httpStatus == kTooManyRequests)
         return Failed(Outcome::Kind::Throttled, fmt::format("{} asks to wait", source),
@@ -166,6 +166,13 @@ bool RemoteConfigService::ActivateFetched() {
     _fetched.reset();
     StoreCache();
     return true;
+}
+
+void RemoteConfigService::RefuseValue(std::string_view key) {
+    auto it = _activated.find(key);
+    if (it == _activated.end()) return;
+    _activated.erase(it);
+    StoreCache();
 }
 
 std::vector<std::string> RemoteConfigService::Keys() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -34,6 +35,10 @@ struct RemoteConfigSettings {
 // values never change under a reader. Everything but the fetch itself runs on the main thread.
 class RemoteConfigService : public SceneSystem {
 public:
+    // The largest answer a fetch takes: every key the game reads fits in a few kilobytes, and at 1 MiB the
+    // answer is parsed and kept (on the main thread) in milliseconds.
+    static constexpr std::size_t kMaxAnswerBytes = 1024 * 1024;
+
     explicit RemoteConfigService(RemoteConfigSettings settings = {});
     // Stops the fetches still running (they end canceled) and waits for their threads.
     ~RemoteConfigService() override;
@@ -48,6 +53,9 @@ public:
     // Makes the last fetched values the ones in force and keeps them; false when nothing new was fetched. A key the
     // fetch skipped (a value of no usable kind) keeps the value it had in force.
     bool ActivateFetched();
+    // Drops the activated value of a key its reader cannot use, here and in the kept values, so the registered
+    // default is in force from now on and in later runs.
+    void RefuseValue(std::string_view key);
     const RemoteConfigInfo& Info() const { return _info; }
 
     // Every key with a default or an activated value, sorted.

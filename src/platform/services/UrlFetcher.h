@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,9 @@ class UrlFetcher {
 public:
     // libcurl's one-time global set-up; call on the main thread before the first fetch thread starts.
     static void GlobalInit();
-    // Gives up when abort turns true or after timeoutSeconds.
-    static Result<UrlResponse> Get(const std::string& url, const std::atomic<bool>& abort, long timeoutSeconds);
+    // Gives up when abort turns true, after timeoutSeconds, or as soon as the body would pass maxBodyBytes.
+    static Result<UrlResponse> Get(const std::string& url, const std::atomic<bool>& abort, long timeoutSeconds,
+                                   std::size_t maxBodyBytes);
 };
 
 }  // namespace hopline::platform

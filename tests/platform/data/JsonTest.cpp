@@ -99,5 +99,22 @@ TEST(Json, ParseJsonKeepsTheValue) {
     EXPECT_EQ(FromJsonValue<std::vector<int>>((*value)["a"]).Error(), "type must be number, but is string");
 }
 
+std::string Nested(int depth, const std::string& inside = "1") {
+    return std::string(depth, '[') + inside + std::string(depth, ']');
+}
+
+TEST(Json, ATextNestedPastTheDepthLimitIsRefusedBeforeItIsParsed) {
+    EXPECT_TRUE(ParseJson(Nested(kMaxJsonDepth)));
+    // Brackets inside a string, escaped quotes included, are text and do not nest.
+    EXPECT_TRUE(ParseJson(Nested(kMaxJsonDepth, R"("[[{\"[[")")));
+    for (const std::string& text : {Nested(kMaxJsonDepth + 1), R"({"a": )" + Nested(kMaxJsonDepth) + "}",
+                                    Nested(200000), std::string(200000, '{')}) {
+        SCOPED_TRACE(text.substr(0, 80));
+        Result<nlohmann::json> value = ParseJson(text);
+        ASSERT_FALSE(value);
+        EXPECT_NE(value.Error().find("nested deeper than 64 levels"), std::string::npos) << value.Error();
+    }
+}
+
 }  // namespace
 }  // namespace hopline::platform

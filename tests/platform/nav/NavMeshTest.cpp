@@ -103,6 +103,27 @@ TEST(NavMeshTest, BadInputIsRefusedOrDropped) {
     EXPECT_EQ(mesh->ConnectedLinkCount(), 0);
 }
 
+TEST(NavMeshTest, AFarOrHugeBlockIsRefusedBeforeTheGridIsAllocated) {
+    NavMeshGeometry far;
+    AddPlatform(far, 0, 40, 0);
+    AddPlatform(far, 50000, 50004, 0);
+    NavMeshGeometry farther;
+    AddPlatform(farther, 0, 40, 0);
+    AddPlatform(farther, 1e7f, 1e7f + 4, 0);
+    NavMeshGeometry deep;
+    deep.AddBox({0, 0, 0}, {4000, 1, 4000});
+    NavMeshGeometry tall;
+    AddPlatform(tall, 0, 40, 0);
+    AddPlatform(tall, 0, 40, 1000);
+    NavMeshGeometry huge;
+    huge.AddBox({0, 0, 0}, {3e38f, 1, 1});
+    for (const NavMeshGeometry* g : {&far, &farther, &deep, &tall, &huge}) {
+        auto mesh = NavMesh::Build(*g, NavMeshSettings{});
+        ASSERT_FALSE(mesh);
+        EXPECT_NE(mesh.Error().find("navigation cells"), std::string::npos) << mesh.Error();
+    }
+}
+
 TEST(NavMeshAgentTest, WarpRequestAndCorners) {
     NavMeshGeometry g;
     AddPlatform(g, 0, 30, 0);

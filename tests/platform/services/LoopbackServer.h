@@ -91,7 +91,8 @@ private:
         }
         std::size_t sent = 0;
         while (sent < _response->size()) {
-            ssize_t n = write(client, _response->data() + sent, _response->size() - sent);
+            // A client that hangs up early (an answer it refuses) must not raise SIGPIPE in the test.
+            ssize_t n = send(client, _response->data() + sent, _response->size() - sent, MSG_NOSIGNAL);
             if (n <= 0) break;
             sent += static_cast<std::size_t>(n);
         }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
@@ -87,8 +88,14 @@ TEST_F(RemoteConfigServiceTest, FailedFetchesKeepTheValuesInForce) {
     Write(dir / "bad.json", R"({"BR_PlayerCount": 6,)");
     Write(dir / "list.json", "[1, 2]");
     LoopbackServer server(LoopbackServer::Http(500, "oops"));
-    const std::string sources[] = {FileUrl(dir / "bad.json"), FileUrl(dir / "list.json"), FileUrl(dir / "missing.json"),
-                                   server.Url(), "ftp://example.invalid/rc.json"};
+    // A pipe would block the fetch, and the exit that waits for it, for ever.
+    ASSERT_EQ(mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+    const std::string sources[] = {FileUrl(dir / "bad.json"),
+                                   FileUrl(dir / "list.json"),
+                                   FileUrl(dir / "missing.json"),
+                                   FileUrl(dir / "pipe.json"),
+                                   server.Url(),
+                                   "ftp://example.invalid/rc.json"};
     for (const std::string& source : sources) {
         LogCapture log;
         RemoteConfigService service(Settings(source));
@@ -123,6 +130,65 @@ TEST_F(RemoteConfigServiceTest, AKeyOfNoUsableKindKeepsTheValueInForce) {
     EXPECT_EQ(service.GetValue("RandomMap").AsInt64(), 0);
     EXPECT_EQ(log.Count({"\"BR_PlayerCount\" skipped"}), 1);
     EXPECT_EQ(log.Count({"\"RandomMap\" skipped"}), 1);
+}
+
+TEST_F(RemoteConfigServiceTest, AnAnswerNestedTooDeepFailsTheFetchAndASkippedValueIsShownCut) {
+    const std::string deep =
+        R"({"BR_PlayerCount": 6, "Deep": )" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    std::string wide = R"({"BR_PlayerCount": 6, "Wide": [)";
+    for (int i = 0; i < 5000; ++i) wide += "12345,";
+    wide += "0]}";
+    struct Case {
+        std::string answer;
+        bool fetched;
+        const char* logged;
+    };
+    for (const Case& c : {Case{deep, false, "nested deeper than 64 levels"}, Case{wide, true, "\"Wide\" skipped"}}) {
+        Write(dir / "rc.json", c.answer);
+        LogCapture log;
+        RemoteConfigService service(Settings(FileUrl(dir / "rc.json")));
+        service.SetDefaults({{"BR_PlayerCount", 4}});
+        auto task = service.FetchAsync();
+        RunUntilDone(service, *task);
+        EXPECT_EQ(task->IsCompleted(), c.fetched);
+        service.ActivateFetched();
+        EXPECT_EQ(service.GetValue("BR_PlayerCount").AsInt64(), c.fetched ? 6 : 4);
+        ASSERT_EQ(log.Count({c.logged}), 1);
+        for (const std::string& line : log.lines) EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+    }
+}
+
+// A JSON answer of exactly `bytes` bytes.
+std::string AnswerOfSize(std::size_t bytes) {
+    const std::string head = R"({"BR_PlayerCount": 6, "Pad": ")";
+    return head + std::string(bytes - head.size() - 2, 'x') + "\"}";
+}
+
+TEST_F(RemoteConfigServiceTest, AnAnswerPastOneMebibyteFailsTheFetchWhileItArrives) {
+    const std::size_t cap = RemoteConfigService::kMaxAnswerBytes;
+    ASSERT_EQ(cap, 1024u * 1024u);
+    Write(dir / "big.json", AnswerOfSize(cap + 1));
+    Write(dir / "fits.json", AnswerOfSize(cap));
+    LoopbackServer sized(LoopbackServer::Http(200, AnswerOfSize(cap + 1)));
+    // Without a length the answer can only be caught as it comes in.
+    LoopbackServer unsized("HTTP/1.1 200 X\r\nConnection: close\r\n\r\n" + AnswerOfSize(4 * cap));
+    struct Case {
+        std::string source;
+        bool fetched;
+    };
+    for (const Case& c : {Case{FileUrl(dir / "big.json"), false}, Case{sized.Url(), false}, Case{unsized.Url(), false},
+                          Case{FileUrl(dir / "fits.json"), true}}) {
+        SCOPED_TRACE(c.source);
+        LogCapture log;
+        RemoteConfigService service(Settings(c.source));
+        service.SetDefaults({{"BR_PlayerCount", 4}});
+        auto task = service.FetchAsync();
+        RunUntilDone(service, *task);
+        EXPECT_EQ(task->IsCompleted(), c.fetched) << task->Error();
+        service.ActivateFetched();
+        EXPECT_EQ(service.GetValue("BR_PlayerCount").AsInt64(), c.fetched ? 6 : 4);
+        EXPECT_EQ(log.Count({"Remote config fetch failed", "larger than 1048576 bytes"}), c.fetched ? 0 : 1);
+    }
 }
 
 TEST_F(RemoteConfigServiceTest, NoSourceIsAnOrdinaryFailedFetchThatFinishesOnTheMainLoop) {
