@@ -34,5 +34,12 @@ function(hopline_test_suite name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE HOPLINE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    hopline_own_folders(${name})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "HOPLINE_DATA=${PROJECT_SOURCE_DIR}/data")
+endfunction()
+
+# hopline_own_folders(target...): each test process the target runs in gets data, state, cache and home folders of
+# its own (CTest and GoogleTest's discovery run a target through its emulator).
+function(hopline_own_folders)
+    set_property(TARGET ${ARGN} PROPERTY CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/own-folders.sh)
 endfunction()
