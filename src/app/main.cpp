@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     const hopline::Options& options = parsed.options;
     hopline::platform::Log::LockLevel(options.logLevel);
     hopline::LogFile::Open();
+    hopline::platform::Log::Info("game data from {}", hopline::GameDataFolder().string());
     if (std::optional<std::string> error = CheckMap(options)) {
         std::fputs(error->c_str(), stderr);
         return 2;
