@@ -126,10 +126,7 @@ Error CheckHeadlessRaceOnly(const CLI::App& app, const Options& o) {
 }
 
 Error ReadNumbers(const Texts& t, Options& o) {
-    std::uint64_t seed = 0;
-    Error error;
-    if (!t.seed.empty() && !(error = ReadWhole("--seed", t.seed, std::uint64_t{0}, ~std::uint64_t{0}, seed)))
-        o.seed = seed;
+    Error error = ReadWhole("--seed", t.seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(), o.seed);
     if (!error && !t.frames.empty()) error = ReadWhole("--frames", t.frames, 0, MaxInt, o.frames);
     if (!error) error = ReadWhole("--map", t.map, 0, MaxInt, o.map);
     if (!error) error = ReadWhole("--racers", t.racers, 1, 64, o.racers);
