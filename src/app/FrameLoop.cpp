@@ -75,8 +75,6 @@ void RunFrames(platform::Scene& scene, platform::Display& display, int frames) {
 }  // namespace
 
 int RunGame(const Options& options) {
-    // Start-up speaks only of trouble; the game widens the log later if it wants to.
-    platform::Log::SetLevel(platform::LogLevel::Warning);
     platform::Random::InitState(SeedFrom(options));
     platform::PlayerPrefs::OpenInDataDirectory(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
                                                                : std::nullopt);
