@@ -41,19 +41,16 @@ private:
 
 }  // namespace
 
-bool BuildAdsScene(platform::Scene& scene, const Options& options) {
+void BuildAdsScene(platform::Scene& scene, const Options& options) {
     Card card = Card::Banner;
     if (options.scene == "ads")
         card = Card::Interstitial;
     else if (options.scene == "ads-rewarded")
         card = Card::Rewarded;
-    else if (options.scene != "ads-banner")
-        return false;
     Options game = options;
     game.noAds = false;
     BuildGameScene(scene, game);
     scene.CreateGameObject("Ad Cards Look-at")->AddComponent<AdCardsLookAt>()->card = card;
-    return true;
 }
 
 }  // namespace hopline

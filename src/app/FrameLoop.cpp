@@ -1,12 +1,11 @@
 #include "app/FrameLoop.h"
 
 #include <chrono>
+#include <cstdio>
 
-#include "app/AdsScene.h"
-#include "app/FiguresScene.h"
-#include "app/GameScene.h"
 #include "app/Options.h"
-#include "app/TextScene.h"
+#include "app/SceneTable.h"
+#include "app/StopSignal.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
@@ -47,29 +46,29 @@ platform::DisplayOptions DisplayOptionsFor(const Options& options) {
 }
 
 bool BuildScene(platform::Scene& scene, const Options& options) {
-    if (IsGameScene(options.scene)) {
-        BuildGameScene(scene, options);
-        return true;
+    const NamedScene* named = SceneTable::Find(options.scene);
+    if (!named) {
+        platform::Log::Error("There is no scene named \"{}\"; the scenes are {}", options.scene, SceneTable::Names());
+        return false;
     }
-    if (options.scene == "text") {
-        BuildTextScene(scene, options);
-        return true;
-    }
-    if (BuildAdsScene(scene, options)) return true;
-    if (options.scene == "figures") {
-        BuildFiguresScene(scene);
-        return true;
-    }
-    platform::Log::Warning("There is no test scene named \"{}\"", options.scene);
-    return false;
+    named->build(scene, options);
+    return true;
 }
 
-// Frames until the window closes or the budget (0: none) is spent, each as long as the last one took.
+// Without a window, a frame budget or a picture nothing would ever end the run, so the player is told how to.
+void AnnounceEndlessRun(const Options& options) {
+    if (!options.headless || options.frames != 0 || options.screenshot) return;
+    std::fputs("hopline: running the game headless with no end (no --frames, no --race); Ctrl+C stops it\n", stderr);
+    StopSignal::Install();
+}
+
+// Frames until the window closes, the budget (0: none) is spent or a stop signal comes, each as long as the last
+// one took.
 void RunFrames(platform::Scene& scene, platform::Display& display, int frames) {
     float delta = FixedFrame;
     bool paused = false;
     for (int frame = 0; frames == 0 || frame < frames; ++frame) {
-        if (!display.PollEvents() || platform::QuitRequest::requested()) {
+        if (!display.PollEvents() || platform::QuitRequest::requested() || StopSignal::Requested()) {
             // Closing the window is leaving the game too, so whatever a pause schedules is scheduled now.
             if (!paused) scene.SetApplicationPaused(true);
             break;
@@ -84,8 +83,6 @@ void RunFrames(platform::Scene& scene, platform::Display& display, int frames) {
 }  // namespace
 
 int RunGame(const Options& options) {
-    // Start-up speaks only of trouble; the game widens the log later if it wants to.
-    platform::Log::SetLevel(platform::LogLevel::Warning);
     platform::Random::InitState(SeedFrom(options));
     platform::PlayerPrefs::OpenInDataDirectory(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
                                                                : std::nullopt);
@@ -102,6 +99,7 @@ int RunGame(const Options& options) {
     platform::QuitRequest::Clear();
     if (!BuildScene(scene, options)) return 2;
     if (options.screenshot) return platform::RenderScreenshot(scene, renderer, options.frames, *options.screenshot);
+    AnnounceEndlessRun(options);
     RunFrames(scene, display, options.frames);
     return 0;
 }

@@ -45,10 +45,6 @@ void AddScreens(platform::Scene& scene, const Options& options, const RaceScene&
 
 }  // namespace
 
-bool IsGameScene(const std::string& name) {
-    return name == "game" || name == "menu" || name == "search" || name == "race";
-}
-
 void BuildGameScene(platform::Scene& scene, const Options& options) {
     const bool drawn = !options.headless || options.screenshot.has_value();
     RaceScene race = BuildGameWorld(scene, options, drawn);

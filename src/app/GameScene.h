@@ -8,9 +8,6 @@ namespace platform {
 class Scene;
 }
 
-// The scene names that build the whole game: the game itself, and the looks at its main menu, its matchmaking
-// and a race under way.
-bool IsGameScene(const std::string& name);
 
 // Builds every manager, screen and racer of the game into an empty scene.
 void BuildGameScene(platform::Scene& scene, const Options& options);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/scene/LogLevel.h"
+
 namespace hopline {
 
 enum class RequestedMode { Normal, BattleRoyale, FixedLap };
@@ -13,15 +15,15 @@ struct Options {
     std::optional<std::uint64_t> seed;
     bool headless = false;
     int frames = 0;  // 0: run until the window closes
-    bool showVersion = false;
+    platform::LogLevel logLevel = platform::LogLevel::Warning;
 
     // The window.
     int windowWidth = 540;
     int windowHeight = 960;
     bool fullscreen = false;
-    std::optional<std::string> screenshot;  // write a PNG of the last frame here
-    std::string scene = "game";              // which scene to build: the game, or a look-at scene by name
-    std::optional<std::string> language;     // overrides the system language for this run
+    std::optional<std::string> screenshot;    // write a PNG of the last frame here
+    std::string scene = "game";               // which scene to build: the game, or a look-at scene by name
+    std::optional<std::string> language;      // overrides the system language for this run
     std::optional<std::string> remoteConfig;  // http://, https:// or file:// source of remote values
     // For this run only: no promotions between races or in the banner strip, no analytics log.
     bool noAds = false;
@@ -32,7 +34,7 @@ struct Options {
     std::optional<int> map;
     RequestedMode mode = RequestedMode::Normal;
     std::optional<int> racers;
-    std::optional<int> aiLevel;
+    std::optional<int> aiLevel;  // LowestAILevel..HighestAILevel
     bool playerBot = false;
     std::optional<std::string> tapsFile;
     int races = 1;
@@ -40,11 +42,20 @@ struct Options {
     bool particles = true;
 };
 
-// Parses argv; on --help, --version or a bad argument it prints and gives the exit code to leave with.
+// The scale of --ai-level: the computer racers' adaptive level runs from the easiest to the hardest.
+inline constexpr int LowestAILevel = 10;
+inline constexpr int HighestAILevel = 100;
+
+// What the command line asked for, or the text to print and the code to leave with: --help and --version (0) or
+// one error naming the option, the value and what is allowed (2), found before anything is built.
 struct ParsedOptions {
     Options options;
     std::optional<int> exitCode;
+    std::string message;
 };
 ParsedOptions ParseOptions(int argc, char** argv);
+
+// The course count is known once the courses are read: an error for a --map past the last course.
+std::optional<std::string> CheckMapAgainstCourses(const Options& options, int courseCount);
 
 }  // namespace hopline

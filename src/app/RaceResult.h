@@ -28,6 +28,7 @@ struct RaceResult {
     GameMode mode = GameMode::battleRoyale;
     int map = 0;
     std::uint64_t seed = 0;
+    // The laps the race really has: a battle royale runs one lap fewer than it has racers.
     int lapCount = 0;
     std::vector<RacerResult> racers;
     double simulatedSeconds = 0;

@@ -201,7 +201,7 @@ RaceResult RaceRunner::Collect() const {
     result.mode = _game->gameMode;
     result.map = _game->currentMapIndex;
     result.seed = _request.seed;
-    result.lapCount = _game->lapCount;
+    result.lapCount = LapsOfRace();
     result.frames = _frames;
     result.simulatedSeconds = static_cast<double>(_frames) * FrameSeconds;
     result.timedOut = _timedOut;

@@ -1,14 +1,41 @@
+#include <cstdio>
+
+#include "app/DataFolder.h"
 #include "app/FrameLoop.h"
 #include "app/HeadlessRace.h"
+#include "app/LogFile.h"
 #include "app/Options.h"
+#include "course/CourseLoader.h"
+#include "platform/scene/Log.h"
 #include "presentation/RacerClips.h"
+
+namespace {
+
+// A --map past the last course is refused before the scene is built, in the window as in the headless race.
+std::optional<std::string> CheckMap(const hopline::Options& options) {
+    if (!options.map) return std::nullopt;
+    const auto courses = hopline::CourseLoader::LoadFolder(hopline::GameDataFolder() / "courses");
+    return hopline::CheckMapAgainstCourses(options, static_cast<int>(courses.size()));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     auto parsed = hopline::ParseOptions(argc, argv);
-    if (parsed.exitCode) return *parsed.exitCode;
+    if (parsed.exitCode) {
+        std::fputs(parsed.message.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
+        return *parsed.exitCode;
+    }
+    const hopline::Options& options = parsed.options;
+    hopline::platform::Log::LockLevel(options.logLevel);
+    hopline::LogFile::Open();
+    hopline::platform::Log::Info("game data from {}", hopline::GameDataFolder().string());
+    if (std::optional<std::string> error = CheckMap(options)) {
+        std::fputs(error->c_str(), stderr);
+        return 2;
+    }
     // Before any racer or look-at scene reads its animator controller.
     hopline::RacerClips::Register();
-    if (parsed.options.race && parsed.options.headless && !parsed.options.screenshot)
-        return hopline::RunHeadlessRaces(parsed.options);
-    return hopline::RunGame(parsed.options);
+    if (options.race && options.headless && !options.screenshot) return hopline::RunHeadlessRaces(options);
+    return hopline::RunGame(options);
 }

@@ -98,13 +98,14 @@ TEST_F(HeadlessRaceTest, TheSameSeedAndTapsGiveTheSameRace) {
     EXPECT_EQ(first.frames, second.frames);
 }
 
-TEST_F(HeadlessRaceTest, AReportLineCarriesEveryKey) {
+// A battle royale of two has one lap, whatever lap count the fixed-lap mode would have.
+TEST_F(HeadlessRaceTest, AReportLineCarriesEveryKeyAndTheLapsTheRaceHas) {
     const RaceResult race = Run(Custom(GameMode::battleRoyale, 0, 2, 3));
     const std::string json = RaceReport::Json(race);
     const char* keys[] = {"\"mode\":\"battleRoyale\"",
                           "\"map\":0",
                           "\"seed\":3",
-                          "\"lapCount\":",
+                          "\"lapCount\":1,",
                           "\"racers\":[",
                           "\"name\":",
                           "\"isPlayer\":true",

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <set>
+#include <string>
 #include <system_error>
 
 #include "platform/scene/Log.h"
@@ -18,13 +21,13 @@ std::optional<fs::path> EnvironmentPath(const char* name) {
     return fs::path(value);
 }
 
-Result<fs::path> DefaultDirectory() {
-    // A relative XDG_DATA_HOME is invalid and is to be ignored.
-    std::optional<fs::path> xdg = EnvironmentPath("XDG_DATA_HOME");
+// $variable/hopline, else ~/underHome/hopline; a relative value of the variable is invalid and is to be ignored.
+Result<fs::path> XdgFolder(const char* variable, const fs::path& underHome) {
+    std::optional<fs::path> xdg = EnvironmentPath(variable);
     if (xdg && xdg->is_absolute()) return *xdg / "hopline";
     std::optional<fs::path> home = EnvironmentPath("HOME");
-    if (home) return *home / ".local" / "share" / "hopline";
-    return Failure{"neither XDG_DATA_HOME nor HOME is set"};
+    if (home) return *home / underHome / "hopline";
+    return Failure{fmt::format("neither {} nor HOME is set", variable)};
 }
 
 Result<fs::path> Create(const fs::path& directory) {
@@ -35,13 +38,24 @@ Result<fs::path> Create(const fs::path& directory) {
     return directory;
 }
 
+// The preferences and the remote-config cache both ask for the folder; the player hears of a bad one once.
+void WarnOnce(const std::string& error) {
+    static std::mutex mutex;
+    static std::set<std::string> warned;
+    std::lock_guard lock(mutex);
+    if (!warned.insert(error).second) return;
+    Log::Warning("Data directory: {}; progress will not be saved this run", error);
+}
+
 }  // namespace
 
 Result<fs::path> DataDirectory::Resolve(const std::optional<fs::path>& chosen) {
-    Result<fs::path> directory = chosen ? Result<fs::path>(*chosen) : DefaultDirectory();
+    Result<fs::path> directory = chosen ? Result<fs::path>(*chosen) : XdgFolder("XDG_DATA_HOME", ".local/share");
     if (directory) directory = Create(*directory);
-    if (!directory) Log::Warning("Data directory: {}", directory.Error());
+    if (!directory) WarnOnce(directory.Error());
     return directory;
 }
+
+Result<fs::path> DataDirectory::StateFolder() { return XdgFolder("XDG_STATE_HOME", ".local/state"); }
 
 }  // namespace hopline::platform

@@ -2,20 +2,24 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "platform/scene/LogLevel.h"
 
 namespace hopline::platform {
 
-enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
-
-// The engine log: plain text lines on standard error through spdlog, filtered by level.
-// Listeners see every line that passes the filter, which is how tests read the log.
+// The engine log: plain text lines on standard error through spdlog, filtered by level, and in a log file when
+// one is opened. Listeners see every line that passes the filter, which is how tests read the log.
 class Log {
 public:
     using Listener = std::function<void(LogLevel, const std::string&)>;
 
     static void SetLevel(LogLevel level);
+    // The player's choice of level stands: later SetLevel calls of the game leave it as it is.
+    static void LockLevel(LogLevel level);
     static LogLevel Level();
     static bool Enabled(LogLevel level) { return level >= Level(); }
 
@@ -42,6 +46,10 @@ public:
     static void RemoveListener(std::uint64_t token);
     // Keeps lines off standard error (tests and the headless tools), listeners still hear them.
     static void SetConsoleEnabled(bool enabled);
+    // Every line also goes to `file`, which is rotated: at `maxBytes` it becomes file.1 and so on, keeping `files`
+    // old ones. The folder is created when missing; gives why when the file cannot be opened.
+    static std::optional<std::string> OpenFile(const std::filesystem::path& file, std::size_t maxBytes,
+                                               std::size_t files);
 };
 
 }  // namespace hopline::platform
