@@ -6,8 +6,10 @@
 #include "app/Options.h"
 #include "app/RaceScene.h"
 #include "app/RaceStarter.h"
+#include "app/ReplayRecorder.h"
 #include "movement/Controller.h"
 #include "movement/RacerFactory.h"
+#include "platform/prefs/DataDirectory.h"
 #include "platform/scene/Scene.h"
 #include "ui/GameScreens.h"
 #include "ui/MenuPlayer.h"
@@ -43,6 +45,16 @@ void AddScreens(platform::Scene& scene, const Options& options, const RaceScene&
     if (options.screenshot) player->pauseFrames = kScreenshotPauseFrames;
 }
 
+// Every race the player finishes is kept in the data folder; a picture of a screen keeps nothing.
+void AddReplayRecorder(platform::Scene& scene, const Options& options) {
+    if (options.screenshot) return;
+    auto* recorder = scene.CreateGameObject("Replay Recorder")->AddComponent<ReplayRecorder>();
+    recorder->courseFolder = GameDataFolder() / "courses";
+    const auto dataDir = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
+    if (platform::Result<std::filesystem::path> folder = platform::DataDirectory::Resolve(dataDir))
+        recorder->store.emplace(*folder / "replays");
+}
+
 }  // namespace
 
 bool IsGameScene(const std::string& name) {
@@ -52,6 +64,7 @@ bool IsGameScene(const std::string& name) {
 void BuildGameScene(platform::Scene& scene, const Options& options) {
     const bool drawn = !options.headless || options.screenshot.has_value();
     RaceScene race = BuildGameWorld(scene, options, drawn);
+    AddReplayRecorder(scene, options);
     // A race that plays itself: for a look at the game, or a demo on a screen.
     const bool bot = options.playerBot || options.scene == "race";
     if (bot && !race.racers.empty()) race.racers.front()->gameObject()->AddComponent<PlayerBot>();

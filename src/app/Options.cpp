@@ -48,6 +48,7 @@ void AddRaceOptions(CLI::App& app, Options& o, std::optional<int>& map, std::opt
     app.add_option("--taps", taps, "File of the player's taps, one frame number per line")->excludes(bot);
     app.add_option("--races", o.races, "Number of races to run (also through the menus with --headless --player-bot)")
         ->check(CLI::PositiveNumber);
+    app.add_option("--replay", o.replayFile, "Play this replay file again (with --headless: print whether it matched)");
     app.add_flag("--json", o.json, "Print one JSON object per race");
     app.add_flag("!--no-particles", o.particles, "Run the races without particle effects (the results stay the same)");
 }

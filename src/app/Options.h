@@ -32,6 +32,7 @@ struct Options {
     std::optional<int> aiLevel;
     bool playerBot = false;
     std::optional<std::string> tapsFile;
+    std::optional<std::string> replayFile;
     int races = 1;
     bool json = false;
     bool particles = true;

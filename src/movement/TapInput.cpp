@@ -6,7 +6,9 @@
 namespace hopline {
 
 void TapInput::TakeTaps() {
-    if (_source->TakeTap() && parts) parts->control->Jump();
+    if (!_source->TakeTap()) return;
+    TapTakenEvent.Invoke(this);
+    if (parts) parts->control->Jump();
 }
 
 }  // namespace hopline

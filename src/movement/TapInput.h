@@ -3,6 +3,7 @@
 
 #include "movement/PointerTaps.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 
 namespace hopline {
 
@@ -10,9 +11,12 @@ class ITapSource;
 struct RacerParts;
 
 // The tap-driven racer's input: each frame it takes the tap of its source, if any, and turns it into a jump.
-// The source is the player's device until another one (the player bot, a taps script, a replay) is set.
+// The source is the player's device until another one (the player bot, recorded taps) is set.
 class TapInput : public platform::Component {
 public:
+    // A racer took a tap from its source this frame, whatever it did with it: a replay keeps the player's.
+    static inline platform::Event<TapInput*> TapTakenEvent;
+
     std::shared_ptr<const RacerParts> parts;
 
     // The source must outlive the racer or be replaced before it goes; none sets the device back.
