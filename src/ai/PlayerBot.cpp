@@ -62,6 +62,11 @@ void PlayerBot::OnTriggerExit(platform::Collider* other) {
 }
 
 void PlayerBot::Update() {
+    // A paused race's frames are no frames of the race: the tap waiting for the next one waits on.
+    if (Time::timeScale() == 0) {
+        if (_tapFrame >= 0) ++_tapFrame;
+        return;
+    }
     if (!_player || !_player->IsPlayerAlive()) return;
     const float now = Time::time();
     if (_secondTapAt >= 0 && now >= _secondTapAt) {

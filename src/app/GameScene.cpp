@@ -9,7 +9,8 @@
 #include "app/ReplayRecorder.h"
 #include "movement/Controller.h"
 #include "movement/RacerFactory.h"
-#include "platform/prefs/DataDirectory.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/scene/Scene.h"
 #include "ui/GameScreens.h"
 #include "ui/MenuPlayer.h"
@@ -45,14 +46,14 @@ void AddScreens(platform::Scene& scene, const Options& options, const RaceScene&
     if (options.screenshot) player->pauseFrames = kScreenshotPauseFrames;
 }
 
-// Every race the player finishes is kept in the data folder; a picture of a screen keeps nothing.
+// Every race the player finishes is kept beside the player's other data; a picture of a screen, or a game whose
+// values live in memory only (a test), keeps nothing.
 void AddReplayRecorder(platform::Scene& scene, const Options& options) {
     if (options.screenshot) return;
     auto* recorder = scene.CreateGameObject("Replay Recorder")->AddComponent<ReplayRecorder>();
     recorder->courseFolder = GameDataFolder() / "courses";
-    const auto dataDir = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
-    if (platform::Result<std::filesystem::path> folder = platform::DataDirectory::Resolve(dataDir))
-        recorder->store.emplace(*folder / "replays");
+    const platform::PrefsStore& prefs = platform::PlayerPrefs::Store();
+    if (!prefs.InMemory()) recorder->store.emplace(std::filesystem::path(prefs.Location()).parent_path() / "replays");
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ RaceRunner::Step RaceRunner::Load() {
     _startToken = GameManager::GameStartedEvent.Subscribe([this](Level*) {
         _goFrame = _frames + 1;
         _goTime = platform::Time::time();
-        if (_taps) _taps->StartAt(platform::Time::frameCount());
+        if (_taps) _taps->Start();
     });
     for (std::int64_t i = 1; i < FramesFor(LoadingSeconds) && !loaded; ++i) Frame();
     GameManager::LoadingFinishedEvent.Unsubscribe(loading);

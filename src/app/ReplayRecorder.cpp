@@ -49,7 +49,9 @@ void ReplayRecorder::OnLevelCreated(Level*) {
 void ReplayRecorder::OnGameStarted(Level*) {
     GameManager* game = GameManager::Instance;
     if (!game) return;
-    _goFrame = platform::Time::frameCount();
+    Controller* player = Player();
+    const TapInput* taps = player ? player->GetComponent<TapInput>() : nullptr;
+    _goFrame = taps ? taps->RaceFrames() : 0;
     _goTime = platform::Time::time();
     std::vector<Controller*> racing;
     for (int i = 0; i < game->activePlayerCount && i < static_cast<int>(game->players.size()); ++i)
@@ -60,7 +62,7 @@ void ReplayRecorder::OnGameStarted(Level*) {
 void ReplayRecorder::OnTapTaken(TapInput* taps) {
     Controller* player = Player();
     if (!_goFrame || _decided || !player || taps->gameObject() != player->gameObject()) return;
-    _taps.push_back(platform::Time::frameCount() - *_goFrame);
+    _taps.push_back(taps->RaceFrames() - *_goFrame);
 }
 
 void ReplayRecorder::OnGameFinished(GameMode, int) {

@@ -39,6 +39,7 @@ private:
     Controller* Player() const;
 
     RaceTrace* _trace = nullptr;
+    // The player's frames of the race at the go signal.
     std::optional<std::int64_t> _goFrame;
     float _goTime = 0;
     int _aiLevel = 0;

@@ -6,20 +6,22 @@
 
 namespace hopline {
 
-// Taps known in advance, by frame counted from the go signal (the first frame after it is 1): a taps script, a
-// replay or a ghost. A tap whose frame passes without being taken is gone, as a press on the screen would be.
+// Taps known in advance, by frame of the race counted from the go signal (the first frame after it is 1): a taps
+// script, a replay or a ghost. The racer asks once per frame of the race (never while it is paused), so each ask
+// is the next frame. A tap whose frame passes without being taken is gone, as a press on the screen would be.
 class ReplayTaps : public ITapSource {
 public:
     explicit ReplayTaps(std::vector<std::int64_t> frames);
 
-    // The frame the go signal came in; no tap is given before it.
-    void StartAt(std::int64_t goFrame);
+    // The go signal came: the next ask is frame 1. No tap is given before it.
+    void Start();
     bool TakeTap() override;
 
 private:
-    std::vector<std::int64_t> _frames;
+    std::vector<std::int64_t> _taps;
     std::size_t _next = 0;
-    std::int64_t _goFrame = -1;
+    // The frame of the race the last ask was in; none before the go signal.
+    std::int64_t _frame = -1;
 };
 
 }  // namespace hopline

@@ -6,6 +6,7 @@
 namespace hopline {
 
 void TapInput::TakeTaps() {
+    ++_raceFrames;
     if (!_source->TakeTap()) return;
     TapTakenEvent.Invoke(this);
     if (parts) parts->control->Jump();

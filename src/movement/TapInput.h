@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "movement/PointerTaps.h"
@@ -21,12 +22,17 @@ public:
 
     // The source must outlive the racer or be replaced before it goes; none sets the device back.
     void SetSource(ITapSource* source) { _source = source ? source : &_device; }
-    // Part of the racer's frame work, before its state is updated.
+    // Part of the racer's frame work, before its state is updated; a paused race does none, so the press that
+    // resumes it is no jump.
     void TakeTaps();
+    // The frames of the race in which this racer took its taps, paused frames left out: a tap's frame counted
+    // in these stays the same however long the race was paused.
+    std::int64_t RaceFrames() const { return _raceFrames; }
 
 private:
     PointerTaps _device;
     ITapSource* _source = &_device;
+    std::int64_t _raceFrames = 0;
 };
 
 }  // namespace hopline

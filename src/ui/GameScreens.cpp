@@ -22,6 +22,7 @@
 #include "ui/GamePlayUi.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuUi.h"
+#include "ui/PauseMenu.h"
 #include "ui/ProgressBarScript.h"
 #include "ui/RaceResultUi.h"
 #include "ui/SearchUi.h"
@@ -177,6 +178,7 @@ UiManagerNew* BuildGameScreens(Scene& scene, const GameScreensSettings& settings
     ui->finishUi = BuildScreen<RaceResultUi>(scene, root, settings, "race_result.json");
     BuildTournamentSearch(scene, root, settings);
     BuildOverlays(scene, root, settings, *ui);
+    ui->pauseMenu = PauseMenu::Build(scene, root, settings.dataFolder / "ui", ui->overlays.Get());
     ui->searchPlatform = BuildStage(scene, *search, settings);
     BuildLoading(scene, settings);
     managerObject->SetActive(true);
