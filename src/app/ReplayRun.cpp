@@ -10,6 +10,7 @@
 #include "app/RaceScene.h"
 #include "app/ReplayFile.h"
 #include "app/ReplayPlayback.h"
+#include "platform/input/GameControllers.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
@@ -49,6 +50,7 @@ platform::Result<RaceResult> RunInWindow(const RaceRequest& request, const Optio
     auto created = platform::Display::Create(shown);
     if (!created.display) return platform::Failure{"no display: " + created.error};
     platform::Display& display = *created.display;
+    platform::GameControllers::Start();
     RaceRequest windowed = request;
     windowed.afterFrame = [&display] {
         display.Present();

@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ButtonFocus.h"
 #include "platform/ui/OverlayStack.h"
 #include "platform/ui/QuitRequest.h"
 #include "platform/ui/RectTransform.h"
@@ -171,6 +172,7 @@ UiManagerNew* BuildGameScreens(Scene& scene, const GameScreensSettings& settings
     managerObject->SetActive(false);
     auto* ui = managerObject->AddComponent<UiManagerNew>();
     ui->overlays = managerObject->AddComponent<platform::OverlayStack>();
+    managerObject->AddComponent<platform::ButtonFocus>();
     ui->mainMenuUi = BuildMainMenu(scene, root, settings);
     auto* search = BuildScreen<SearchUi>(scene, root, settings, "search.json");
     ui->searchUi = search;
