@@ -4,9 +4,10 @@
 #include <optional>
 
 #include "app/DataFolder.h"
+#include "app/GameAudio.h"
 #include "app/Options.h"
-#include "core/GameManager.h"
 #include "app/RaceScene.h"
+#include "core/GameManager.h"
 #include "localisation/GameFonts.h"
 #include "localisation/MultiLanguageControl.h"
 #include "platform/scene/Log.h"
@@ -53,6 +54,7 @@ RaceScene BuildGameWorld(platform::Scene& scene, const Options& options, bool dr
     RemoteConfigController::InstallService(scene, options.remoteConfig, dataDir);
     AddTexts(scene, options, data);
     AddTournaments(scene, data);
+    AddGameAudio(scene, options, data);
     RaceSceneSettings settings;
     settings.dataFolder = data;
     if (options.racers) settings.racerCount = std::max(settings.racerCount, *options.racers);

@@ -58,7 +58,9 @@ protected:
     }
     void Click(const char* name) {
         for (platform::Button* button : scene.FindObjectsOfType<platform::Button>())
-            if (button->gameObject()->name() == name) ASSERT_TRUE(UiPress::Press(button)) << name;
+            if (button->gameObject()->name() == name) {
+                ASSERT_TRUE(UiPress::Press(button)) << name;
+            }
         scene.RunFrames(2);
     }
 

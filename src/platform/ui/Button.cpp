@@ -7,7 +7,9 @@ namespace hopline::platform {
 void Button::OnPointerClick(const PointerEventData&) { Press(); }
 
 void Button::Press() {
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable()) return;
+    PressedEvent.Invoke(this);
+    onClick.Invoke();
 }
 
 // A press under the pointer shows as pressed; otherwise the focus shows.

@@ -9,6 +9,8 @@ namespace hopline::platform {
 class Button : public Selectable, public IPointerClickHandler {
 public:
     Event<> onClick;
+    // Any button's press, for whoever answers every one alike (the click sound).
+    static inline Event<Button*> PressedEvent;
     Color focusTint = Color32(255, 236, 150);
 
     void OnPointerClick(const PointerEventData& data) override;
