@@ -3,6 +3,7 @@
 #include "ai/PlayerBot.h"
 #include "app/DataFolder.h"
 #include "app/GameWorld.h"
+#include "app/GhostRacer.h"
 #include "app/Options.h"
 #include "app/RaceScene.h"
 #include "app/RaceStarter.h"
@@ -46,14 +47,18 @@ void AddScreens(platform::Scene& scene, const Options& options, const RaceScene&
     if (options.screenshot) player->pauseFrames = kScreenshotPauseFrames;
 }
 
-// Every race the player finishes is kept beside the player's other data; a picture of a screen, or a game whose
-// values live in memory only (a test), keeps nothing.
-void AddReplayRecorder(platform::Scene& scene, const Options& options) {
-    if (options.screenshot) return;
+// Every race the player finishes is kept beside the player's other data, and the best run on a course can run
+// along as a ghost; a picture of a screen, or a game whose values live in memory only (a test), keeps nothing.
+void AddReplays(platform::Scene& scene, const Options& options) {
+    const platform::PrefsStore& prefs = platform::PlayerPrefs::Store();
+    if (options.screenshot || prefs.InMemory()) return;
+    const ReplayStore store(std::filesystem::path(prefs.Location()).parent_path() / "replays");
     auto* recorder = scene.CreateGameObject("Replay Recorder")->AddComponent<ReplayRecorder>();
     recorder->courseFolder = GameDataFolder() / "courses";
-    const platform::PrefsStore& prefs = platform::PlayerPrefs::Store();
-    if (!prefs.InMemory()) recorder->store.emplace(std::filesystem::path(prefs.Location()).parent_path() / "replays");
+    recorder->store = store;
+    auto* ghost = scene.CreateGameObject("Ghost Racer")->AddComponent<GhostRacer>();
+    ghost->courseFolder = recorder->courseFolder;
+    ghost->store = store;
 }
 
 }  // namespace
@@ -65,7 +70,7 @@ bool IsGameScene(const std::string& name) {
 void BuildGameScene(platform::Scene& scene, const Options& options) {
     const bool drawn = !options.headless || options.screenshot.has_value();
     RaceScene race = BuildGameWorld(scene, options, drawn);
-    AddReplayRecorder(scene, options);
+    AddReplays(scene, options);
     // A race that plays itself: for a look at the game, or a demo on a screen.
     const bool bot = options.playerBot || options.scene == "race";
     if (bot && !race.racers.empty()) race.racers.front()->gameObject()->AddComponent<PlayerBot>();

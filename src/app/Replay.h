@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,11 @@ struct Replay {
     std::int64_t traceSteps = 0;
     // Seconds from the go signal to the player's finish; none when the player did not finish.
     std::optional<float> finishTime;
+    // Where the player's racer was (x, y in centimetres) every pathStride frames of the race from the go signal:
+    // what a ghost of the run is drawn along.
+    static constexpr int PathStride = 3;
+    int pathStride = PathStride;
+    std::vector<std::array<int, 2>> path;
 };
 
 }  // namespace hopline

@@ -1,5 +1,6 @@
 #include "app/ReplayFile.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -48,6 +49,22 @@ GameMode Mode(const Json& value) {
     throw std::invalid_argument("unknown mode \"" + name + "\"");
 }
 
+// A point is two whole centimetres; a course is far smaller than 100 km across.
+std::vector<std::array<int, 2>> Path(const Json& value) {
+    constexpr int kFarthest = 10'000'000;
+    if (!value.is_array() || value.size() > ReplayFile::MaxPathPoints)
+        throw std::invalid_argument("path must be a list of at most " + std::to_string(ReplayFile::MaxPathPoints) +
+                                    " points");
+    std::vector<std::array<int, 2>> path;
+    for (const Json& point : value) {
+        const std::vector<int> xy = platform::JsonInts(point);
+        if (xy.size() != 2 || std::abs(xy[0]) > kFarthest || std::abs(xy[1]) > kFarthest)
+            throw std::invalid_argument("a path point is [x, y] in centimetres");
+        path.push_back({xy[0], xy[1]});
+    }
+    return path;
+}
+
 Replay FromJson(const Json& j) {
     Replay r;
     r.version = j.at("version").get<std::string>();
@@ -68,6 +85,9 @@ Replay FromJson(const Json& j) {
     HexHash(j.at("traceHash"));
     r.traceSteps = j.at("traceSteps").get<std::int64_t>();
     if (j.contains("finishTime") && !j.at("finishTime").is_null()) r.finishTime = platform::JsonFloat(j["finishTime"]);
+    if (j.contains("pathStride")) r.pathStride = platform::JsonInt(j.at("pathStride"));
+    if (r.pathStride < 1 || r.pathStride > 60) throw std::invalid_argument("pathStride must be 1 to 60");
+    if (j.contains("path")) r.path = Path(j.at("path"));
     return r;
 }
 
@@ -118,6 +138,8 @@ std::string ReplayFile::Text(const Replay& r) {
     j["traceHash"] = r.traceHash;
     j["traceSteps"] = r.traceSteps;
     j["finishTime"] = r.finishTime ? nlohmann::ordered_json(*r.finishTime) : nlohmann::ordered_json(nullptr);
+    j["pathStride"] = r.pathStride;
+    j["path"] = r.path;
     return j.dump() + "\n";
 }
 

@@ -15,6 +15,7 @@ public:
     static constexpr std::size_t MaxBytes = 1 << 20;
     static constexpr std::size_t MaxTaps = 100000;
     static constexpr int MaxDepth = 3;
+    static constexpr std::size_t MaxPathPoints = 200000;
 
     static platform::Result<Replay> Parse(std::string_view text);
     static platform::Result<Replay> Load(const std::filesystem::path& path);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "app/CourseHash.h"
 #include "app/RaceTrace.h"
 #include "core/GameManager.h"
@@ -37,11 +39,25 @@ Controller* ReplayRecorder::Player() const {
     return game && !game->players.empty() ? game->players.front() : nullptr;
 }
 
+// The player's place every few frames of the race, until the player's race is decided.
+void ReplayRecorder::Update() {
+    Controller* player = Player();
+    const TapInput* taps = player ? player->GetComponent<TapInput>() : nullptr;
+    if (!_goFrame || _decided || !taps) return;
+    const std::int64_t frame = taps->RaceFrames() - *_goFrame;
+    const auto index = static_cast<std::size_t>(frame / Replay::PathStride);
+    if (frame % Replay::PathStride != 0 || index < _path.size()) return;
+    const glm::vec3 at = player->transform()->position();
+    // Point i stands for frame i * PathStride; one the frame loop skipped takes the next place seen.
+    _path.resize(index + 1, {static_cast<int>(std::lround(at.x * 100)), static_cast<int>(std::lround(at.y * 100))});
+}
+
 // The hardness of the computer racers is drawn around the AI level right after this, so this is the level to keep.
 void ReplayRecorder::OnLevelCreated(Level*) {
     _aiLevel = AILevels::Instance().CurrentAILevel();
     _goFrame.reset();
     _taps.clear();
+    _path.clear();
     _finishTime.reset();
     _decided = false;
 }
@@ -65,11 +81,11 @@ void ReplayRecorder::OnTapTaken(TapInput* taps) {
     _taps.push_back(taps->RaceFrames() - *_goFrame);
 }
 
-void ReplayRecorder::OnGameFinished(GameMode, int) {
+// A fixed-lap race is decided for the player at the last line; a battle royale is run to its end only by its winner.
+void ReplayRecorder::OnGameFinished(GameMode mode, int rank) {
     if (!_goFrame || _decided) return;
     _decided = true;
-    if (Controller* player = Player(); player && player->IsPlayerAlive())
-        _finishTime = platform::Time::time() - _goTime;
+    if (mode == GameMode::fixedLap || rank == 1) _finishTime = platform::Time::time() - _goTime;
     GameManager* game = GameManager::Instance;
     if (!store || !game || game->isTournamentGame || game->isBonusMode) return;
     if (const std::optional<Replay> replay = Current()) store->Keep(*replay);
@@ -98,6 +114,7 @@ std::optional<Replay> ReplayRecorder::Current() const {
     replay.traceHash = fmt::format("{:016x}", _trace->Hash());
     replay.traceSteps = _trace->Steps();
     replay.finishTime = _finishTime;
+    replay.path = _path;
     return replay;
 }
 

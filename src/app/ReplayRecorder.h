@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -27,6 +28,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
 
     // The replay of the race now running, as it would be kept.
     std::optional<Replay> Current() const;
@@ -45,6 +47,7 @@ private:
     int _aiLevel = 0;
     std::vector<std::int64_t> _taps;
     std::optional<float> _finishTime;
+    std::vector<std::array<int, 2>> _path;
     bool _decided = false;
 };
 
