@@ -1,4 +1,4 @@
-// The sounds file (data/sounds.json) read into sound specs, and each spec rendered.
+// The sounds file (data/sounds.json) read into sound recipes, and each recipe rendered.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -9,8 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hopline::fuzz::QuietLog();
-    const auto specs = hopline::platform::SoundBook::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (specs)
-        for (const hopline::platform::SoundSpec& spec : *specs) (void)hopline::platform::Synth::Render(spec);
+    const auto recipes =
+        hopline::platform::SoundBook::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (recipes)
+        for (const hopline::platform::SoundRecipe& recipe : *recipes) (void)hopline::platform::Synth::Render(recipe);
     return 0;
 }

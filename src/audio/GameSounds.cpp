@@ -53,10 +53,10 @@ int LapsOfRace(const GameManager& game) {
 
 // The sounds are made on the first frame, once the file to make them from is known.
 void GameSounds::Start() {
-    platform::Result<std::vector<platform::SoundSpec>> specs = platform::SoundBook::Load(soundsFile);
-    if (!specs) platform::Log::Warning("the game plays without sound: {}", specs.Error());
-    if (specs)
-        for (const platform::SoundSpec& spec : *specs) Mixer::Add(spec);
+    platform::Result<std::vector<platform::SoundRecipe>> recipes = platform::SoundBook::Load(soundsFile);
+    if (!recipes) platform::Log::Warning("the game plays without sound: {}", recipes.Error());
+    if (recipes)
+        for (const platform::SoundRecipe& recipe : *recipes) Mixer::Add(recipe);
     SoundSettings::Apply();
 }
 

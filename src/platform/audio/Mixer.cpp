@@ -88,19 +88,19 @@ std::string Mixer::Driver() {
     return driver ? driver : "";
 }
 
-void Mixer::Add(const SoundSpec& spec) {
+void Mixer::Add(const SoundRecipe& recipe) {
     MixerState& s = State();
-    if (!s.open || s.sounds.contains(spec.name)) return;
+    if (!s.open || s.sounds.contains(recipe.name)) return;
     auto sound = std::make_unique<Sound>();
-    sound->samples = Synth::Render(spec);
-    sound->music = spec.music;
+    sound->samples = Synth::Render(recipe);
+    sound->music = recipe.music;
     sound->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound->samples.data()),
                                      static_cast<Uint32>(sound->samples.size() * sizeof(std::int16_t)));
     if (!sound->chunk) {
-        Log::Warning("sound {} cannot be made: {}", spec.name, Mix_GetError());
+        Log::Warning("sound {} cannot be made: {}", recipe.name, Mix_GetError());
         return;
     }
-    s.sounds[spec.name] = std::move(sound);
+    s.sounds[recipe.name] = std::move(sound);
 }
 
 bool Mixer::Has(const std::string& name) { return State().sounds.contains(name); }

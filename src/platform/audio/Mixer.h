@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/audio/SoundSpec.h"
+#include "platform/audio/SoundRecipe.h"
 #include "platform/scene/Event.h"
 
 namespace hopline::platform {
@@ -11,7 +11,7 @@ namespace hopline::platform {
 enum class AudioOutput { Device, Silent };
 
 // The game's sound through SDL2_mixer: short effects on channels of their own and one music loop, each with its
-// volume, and a mute over both. Sounds are rendered from their specs once per run and kept by name.
+// volume, and a mute over both. Sounds are rendered from their recipes once per run and kept by name.
 class Mixer {
 public:
     // Opens once per run; later calls keep what is open. False only when not even the dummy driver opens.
@@ -22,7 +22,7 @@ public:
     static std::string Driver();
 
     // Renders and keeps the sound under its name; one of that name already kept stays.
-    static void Add(const SoundSpec& spec);
+    static void Add(const SoundRecipe& recipe);
     static bool Has(const std::string& name);
     // An effect, over whatever else plays; a name never added is warned about once.
     static void Play(const std::string& name);

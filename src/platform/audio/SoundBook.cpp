@@ -32,8 +32,8 @@ float Within(const Json& object, const char* key, float fallback, float low, flo
     return value;
 }
 
-SoundSpec SpecOf(const Json& j) {
-    SoundSpec s;
+SoundRecipe SpecOf(const Json& j) {
+    SoundRecipe s;
     s.name = j.at("name").get<std::string>();
     if (j.contains("waveform")) s.waveform = WaveformOf(j.at("waveform").get<std::string>());
     s.pitch = Within(j, "pitch", s.pitch, 20, 20000);
@@ -57,31 +57,31 @@ SoundSpec SpecOf(const Json& j) {
 
 }  // namespace
 
-Result<std::vector<SoundSpec>> SoundBook::Parse(std::string_view text) {
+Result<std::vector<SoundRecipe>> SoundBook::Parse(std::string_view text) {
     if (text.size() > MaxBytes) return Failure{"a sounds file is at most " + std::to_string(MaxBytes) + " bytes"};
     Result<Json> parsed = ParseJson(text);
     if (!parsed) return Failure{parsed.Error()};
     if (!parsed->is_object() || !parsed->contains("sounds") || !(*parsed)["sounds"].is_array())
         return Failure{"a sounds file is an object with a \"sounds\" list"};
-    std::vector<SoundSpec> specs;
+    std::vector<SoundRecipe> recipes;
     const Json& sounds = (*parsed)["sounds"];
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         try {
-            specs.push_back(SpecOf(sounds[i]));
+            recipes.push_back(SpecOf(sounds[i]));
         } catch (const std::exception& error) {
             const std::string name = sounds[i].is_object() ? sounds[i].value("name", "") : "";
             Log::Warning("sound {} ({}) skipped: {}", i, name.empty() ? "unnamed" : name, JsonErrorText(error));
         }
     }
-    return specs;
+    return recipes;
 }
 
-Result<std::vector<SoundSpec>> SoundBook::Load(const std::filesystem::path& path) {
+Result<std::vector<SoundRecipe>> SoundBook::Load(const std::filesystem::path& path) {
     Result<std::string> text = ReadTextFile(path);
     if (!text) return Failure{text.Error()};
-    Result<std::vector<SoundSpec>> specs = Parse(*text);
-    if (!specs) return Failure{path.string() + ": " + specs.Error()};
-    return specs;
+    Result<std::vector<SoundRecipe>> recipes = Parse(*text);
+    if (!recipes) return Failure{path.string() + ": " + recipes.Error()};
+    return recipes;
 }
 
 }  // namespace hopline::platform

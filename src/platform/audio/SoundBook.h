@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/SoundSpec.h"
+#include "platform/audio/SoundRecipe.h"
 #include "platform/data/Result.h"
 
 namespace hopline::platform {
@@ -17,8 +17,8 @@ public:
     static constexpr std::size_t MaxNotes = 256;
     static constexpr std::size_t MaxBytes = 1 << 20;
 
-    static Result<std::vector<SoundSpec>> Parse(std::string_view text);
-    static Result<std::vector<SoundSpec>> Load(const std::filesystem::path& path);
+    static Result<std::vector<SoundRecipe>> Parse(std::string_view text);
+    static Result<std::vector<SoundRecipe>> Load(const std::filesystem::path& path);
 };
 
 }  // namespace hopline::platform

@@ -27,10 +27,10 @@ float Wave(Waveform waveform, float phase, std::uint32_t& noise) {
 }
 
 // Rises over the attack, falls over the decay at the end, so no sound clicks on or off.
-float Envelope(const SoundSpec& spec, float t) {
-    const float rise = spec.attack > 0 ? std::min(t / spec.attack, 1.0f) : 1.0f;
-    const float left = spec.length - t;
-    const float fall = spec.decay > 0 ? std::clamp(left / spec.decay, 0.0f, 1.0f) : 1.0f;
+float Envelope(const SoundRecipe& recipe, float t) {
+    const float rise = recipe.attack > 0 ? std::min(t / recipe.attack, 1.0f) : 1.0f;
+    const float left = recipe.length - t;
+    const float fall = recipe.decay > 0 ? std::clamp(left / recipe.decay, 0.0f, 1.0f) : 1.0f;
     return rise * fall;
 }
 
@@ -38,32 +38,32 @@ float Semitones(float pitch, int steps) { return pitch * std::pow(2.0f, static_c
 
 }  // namespace
 
-std::vector<std::int16_t> Synth::Render(const SoundSpec& spec) {
+std::vector<std::int16_t> Synth::Render(const SoundRecipe& recipe) {
     std::vector<std::int16_t> out;
-    if (spec.notes.empty()) {
-        Tone(spec, spec.pitch, spec.pitchEnd, out);
+    if (recipe.notes.empty()) {
+        Tone(recipe, recipe.pitch, recipe.pitchEnd, out);
         return out;
     }
-    for (const int note : spec.notes) {
+    for (const int note : recipe.notes) {
         if (note < 0) {
-            out.resize(out.size() + 2 * static_cast<std::size_t>(spec.length * Rate), 0);
+            out.resize(out.size() + 2 * static_cast<std::size_t>(recipe.length * Rate), 0);
             continue;
         }
-        Tone(spec, Semitones(spec.pitch, note), Semitones(spec.pitchEnd, note), out);
+        Tone(recipe, Semitones(recipe.pitch, note), Semitones(recipe.pitchEnd, note), out);
     }
     return out;
 }
 
 // The pitch slides exponentially, as the ear hears an even slide.
-void Synth::Tone(const SoundSpec& spec, float from, float to, std::vector<std::int16_t>& out) {
-    const int samples = static_cast<int>(spec.length * Rate);
+void Synth::Tone(const SoundRecipe& recipe, float from, float to, std::vector<std::int16_t>& out) {
+    const int samples = static_cast<int>(recipe.length * Rate);
     std::uint32_t noise = 0x2545F491u;
     float phase = 0;
     for (int i = 0; i < samples; ++i) {
         const float t = static_cast<float>(i) / Rate;
-        const float pitch = from * std::pow(to / from, t / spec.length);
+        const float pitch = from * std::pow(to / from, t / recipe.length);
         phase = std::fmod(phase + pitch / Rate, 1.0f);
-        const float value = Wave(spec.waveform, phase, noise) * Envelope(spec, t) * spec.volume;
+        const float value = Wave(recipe.waveform, phase, noise) * Envelope(recipe, t) * recipe.volume;
         const auto sample = static_cast<std::int16_t>(std::clamp(value, -1.0f, 1.0f) * 32767.0f);
         out.push_back(sample);
         out.push_back(sample);

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/audio/SoundSpec.h"
+#include "platform/audio/SoundRecipe.h"
 
 namespace hopline::platform {
 
@@ -11,10 +11,10 @@ class Synth {
 public:
     static constexpr int Rate = 44100;
 
-    static std::vector<std::int16_t> Render(const SoundSpec& spec);
+    static std::vector<std::int16_t> Render(const SoundRecipe& recipe);
 
 private:
-    static void Tone(const SoundSpec& spec, float from, float to, std::vector<std::int16_t>& out);
+    static void Tone(const SoundRecipe& recipe, float from, float to, std::vector<std::int16_t>& out);
 };
 
 }  // namespace hopline::platform

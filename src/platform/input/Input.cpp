@@ -35,7 +35,6 @@ struct InputState {
     glm::ivec2 move{0};
     Stamp moveFrame;
     Stamp focusLost;
-    InputDevice device = InputDevice::Pointer;
 };
 
 // The stick counts as pushed past this much, and as back at rest under half of it, so it never flickers.
@@ -138,14 +137,12 @@ std::optional<glm::ivec2> Input::MoveDown() {
 }
 
 bool Input::FocusLost() { return State().focusLost.Now(); }
-InputDevice Input::lastDevice() { return State().device; }
 
 void Input::SetScreenSize(int width, int height) { State().screen = {width, height}; }
 glm::ivec2 Input::screenSize() { return State().screen; }
 
 void Input::FeedPointerDown(glm::vec2 pixel) {
     auto& s = State();
-    s.device = InputDevice::Pointer;
     s.position = pixel;
     s.held = true;
     // A second press in the same frame keeps the first: one tap per frame is what the game reads.
@@ -181,7 +178,6 @@ void Input::FeedKeyDown(KeyCode key) {
         s.position = pointer;
         s.held = held;
     }
-    s.device = InputDevice::Keyboard;
 }
 
 void Input::FeedKeyUp(KeyCode key) { State().keysHeld[Index(key)] = false; }
@@ -202,7 +198,6 @@ void Input::FeedScroll(glm::vec2 delta) {
 
 void Input::FeedPadButtonDown(PadButton button) {
     auto& s = State();
-    s.device = InputDevice::Controller;
     if (s.padHeld[Index(button)]) return;
     s.padHeld[Index(button)] = true;
     s.padDown[Index(button)].frame = NextFrame();
@@ -217,7 +212,6 @@ void Input::FeedPadStick(glm::vec2 stick) {
     // A new push along an axis is one move; pushed along both at once, the vertical one counts.
     if (step.x != 0 && step.x != s.stickStep.x) FeedMove({step.x, 0});
     if (step.y != 0 && step.y != s.stickStep.y) FeedMove({0, step.y});
-    if (step != glm::ivec2(0)) s.device = InputDevice::Controller;
     s.stickStep = step;
 }
 

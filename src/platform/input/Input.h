@@ -11,9 +11,6 @@ enum class KeyCode { Space, Escape, Return, Backspace, Left, Right, Up, Down, Ta
 // A game controller's buttons by place, as SDL's game-controller layer names them whatever the pad prints on them.
 enum class PadButton { South, East, West, North, Start, Back, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
 
-// What the player last pressed with, for the button hints a screen shows.
-enum class InputDevice { Pointer, Keyboard, Controller };
-
 // One primary pointer (mouse or touch) and a few keys. Pixel positions are measured from the window's
 // bottom-left corner, y up. Events arrive between frames (from the window, or injected by tests and bots)
 // and belong to the next frame: during that whole frame the "began this frame" questions answer yes.
@@ -48,7 +45,6 @@ public:
     static std::optional<glm::ivec2> MoveDown();
     // The window lost the focus during the last frame.
     static bool FocusLost();
-    static InputDevice lastDevice();
 
     // The screen in pixels; the window sets it, tests may. Space taps at its centre.
     static void SetScreenSize(int width, int height);

@@ -38,15 +38,12 @@ std::vector<ButtonFocus::Place> ButtonFocus::Reachable() const {
 void ButtonFocus::Update() {
     if (const auto step = Input::MoveDown()) Move(*step);
     Button* button = _focused.Get();
-    if (!button) return;
+    // A button hidden since it took the focus has given it up.
+    if (button && !button->focused()) Focus(nullptr);
+    if (!button || !button->focused() || !Input::SubmitDown()) return;
     const std::vector<Place> places = Reachable();
-    const bool reachable =
-        std::any_of(places.begin(), places.end(), [button](const Place& p) { return p.button == button; });
-    if (!reachable) {
-        Focus(nullptr);
-        return;
-    }
-    if (Input::SubmitDown()) button->Press();
+    if (std::any_of(places.begin(), places.end(), [button](const Place& p) { return p.button == button; }))
+        button->Press();
 }
 
 // The first move with nothing focused picks the button highest on the screen (leftmost of a row); later moves

@@ -17,7 +17,7 @@ TEST(SoundBookTest, EverySoundReadsItsFieldsAndABadOneIsSkippedWithAWarningNamin
     const auto token = Log::AddListener([&](LogLevel level, const std::string& line) {
         if (level >= LogLevel::Warning) warnings.push_back(line);
     });
-    const Result<std::vector<SoundSpec>> specs = SoundBook::Parse(R"({"sounds": [
+    const Result<std::vector<SoundRecipe>> recipes = SoundBook::Parse(R"({"sounds": [
         {"name": "jump", "waveform": "square", "pitch": 330, "pitchEnd": 660, "length": 0.1, "volume": 0.4},
         {"name": "loop", "music": true, "pitch": 262, "length": 0.2, "notes": [0, 4, -1, 7]},
         {"name": "shriek", "pitch": 99999},
@@ -27,14 +27,14 @@ TEST(SoundBookTest, EverySoundReadsItsFieldsAndABadOneIsSkippedWithAWarningNamin
         "beep"
     ]})");
     Log::RemoveListener(token);
-    ASSERT_TRUE(specs) << specs.Error();
-    ASSERT_EQ(specs->size(), 2u);
-    const SoundSpec& jump = (*specs)[0];
+    ASSERT_TRUE(recipes) << recipes.Error();
+    ASSERT_EQ(recipes->size(), 2u);
+    const SoundRecipe& jump = (*recipes)[0];
     EXPECT_EQ(jump.name, "jump");
     EXPECT_EQ(jump.waveform, Waveform::Square);
     EXPECT_FLOAT_EQ(jump.pitchEnd, 660);
-    EXPECT_TRUE((*specs)[1].music);
-    EXPECT_EQ((*specs)[1].notes, (std::vector<int>{0, 4, -1, 7}));
+    EXPECT_TRUE((*recipes)[1].music);
+    EXPECT_EQ((*recipes)[1].notes, (std::vector<int>{0, 4, -1, 7}));
     ASSERT_EQ(warnings.size(), 5u);
     for (const char* name : {"shriek", "hum", "forever", "unnamed"})
         EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [name](const std::string& w) {
@@ -45,11 +45,11 @@ TEST(SoundBookTest, EverySoundReadsItsFieldsAndABadOneIsSkippedWithAWarningNamin
 
 TEST(SynthTest, ASoundLastsItsLengthStaysWithinItsVolumeStartsAndEndsSilentAndIsTheSameEveryTime) {
     for (Waveform waveform : {Waveform::Sine, Waveform::Square, Waveform::Triangle, Waveform::Saw, Waveform::Noise}) {
-        SoundSpec spec;
-        spec.waveform = waveform;
-        spec.length = 0.25f;
-        spec.volume = 0.5f;
-        const std::vector<std::int16_t> samples = Synth::Render(spec);
+        SoundRecipe recipe;
+        recipe.waveform = waveform;
+        recipe.length = 0.25f;
+        recipe.volume = 0.5f;
+        const std::vector<std::int16_t> samples = Synth::Render(recipe);
         ASSERT_EQ(samples.size(), 2u * static_cast<std::size_t>(0.25f * Synth::Rate));
         const auto loudest = *std::max_element(
             samples.begin(), samples.end(), [](std::int16_t a, std::int16_t b) { return std::abs(a) < std::abs(b); });
@@ -57,9 +57,9 @@ TEST(SynthTest, ASoundLastsItsLengthStaysWithinItsVolumeStartsAndEndsSilentAndIs
         EXPECT_GT(std::abs(loudest), 0.2 * 32767) << "it is heard";
         EXPECT_LT(std::abs(samples.front()), 200);
         EXPECT_LT(std::abs(samples.back()), 200);
-        EXPECT_EQ(Synth::Render(spec), samples);
+        EXPECT_EQ(Synth::Render(recipe), samples);
     }
-    SoundSpec melody;
+    SoundRecipe melody;
     melody.length = 0.1f;
     melody.notes = {0, -1, 12};
     EXPECT_EQ(Synth::Render(melody).size(), 3 * 2u * static_cast<std::size_t>(0.1f * Synth::Rate));
@@ -68,9 +68,9 @@ TEST(SynthTest, ASoundLastsItsLengthStaysWithinItsVolumeStartsAndEndsSilentAndIs
 TEST(MixerTest, OnTheDummyDriverSoundsPlayByNameAndANameNeverAddedIsWarnedAboutOnce) {
     ASSERT_TRUE(Mixer::Open(AudioOutput::Silent));
     EXPECT_EQ(Mixer::Driver(), "dummy");
-    SoundSpec beep;
+    SoundRecipe beep;
     beep.name = "beep";
-    SoundSpec loop;
+    SoundRecipe loop;
     loop.name = "loop";
     loop.music = true;
     loop.notes = {0, 7};

@@ -64,7 +64,6 @@ TEST_F(GameControllersTest, EachButtonIsTheGamesActionForItsPlace) {
         EXPECT_FALSE(c.action()) << "not before its frame";
         Frame();
         EXPECT_TRUE(c.action());
-        EXPECT_EQ(Input::lastDevice(), InputDevice::Controller);
         Frame();
         EXPECT_FALSE(c.action()) << "one press is one action";
     }

@@ -9,7 +9,7 @@ enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 // How one sound is made: a tone whose pitch slides from `pitch` to `pitchEnd` (Hz) over its length, shaped by an
 // attack and a decay, or, with notes, a melody of such tones one after the other (a music loop). Every sound the
 // game plays is made from one of these; none is a recording.
-struct SoundSpec {
+struct SoundRecipe {
     std::string name;
     Waveform waveform = Waveform::Sine;
     float pitch = 440;
