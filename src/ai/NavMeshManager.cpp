@@ -12,7 +12,9 @@ void NavMeshManager::Start() {
     if (_level) InitNavNesh(_level->players, _level->finishPosition);
 }
 
+// A paused race (time scale 0) measures nothing, so the passes keep step with the race's own frames.
 void NavMeshManager::Update() {
+    if (platform::Time::timeScale() == 0) return;
     if (_level && _level->isGamePlaying && ranksRacers) UpdateRanks();
 }
 
@@ -39,7 +41,8 @@ platform::Task NavMeshManager::SetRanks() {
         // A racer off the mesh (over a gap, say) ends this pass's measuring; the rest keep their last values.
         if (!agent.Warp(racer->transform()->position())) break;
         if (!agent.SetDestination(finishPosition)) continue;
-        co_await platform::WaitUntil([this] { return !agent.pathPending() && agent.hasPath(); });
+        co_await platform::WaitUntil(
+            [this] { return platform::Time::timeScale() > 0 && !agent.pathPending() && agent.hasPath(); });
         Measure(racer);
     }
     OrderRanks(ranks);

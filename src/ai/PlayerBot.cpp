@@ -1,17 +1,12 @@
 #include "ai/PlayerBot.h"
 
-#include <algorithm>
-#include <glm/vec2.hpp>
-
 #include "ai/AIPlayerNew.h"
 #include "course/TriggerInfo.h"
 #include "movement/Controller.h"
 #include "movement/TapInput.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
-#include "progression/Values.h"
 
 namespace hopline {
 namespace {
@@ -67,6 +62,11 @@ void PlayerBot::OnTriggerExit(platform::Collider* other) {
 }
 
 void PlayerBot::Update() {
+    // A paused race's frames are no frames of the race: the tap waiting for the next one waits on.
+    if (Time::timeScale() == 0) {
+        if (_tapFrame >= 0) ++_tapFrame;
+        return;
+    }
     if (!_player || !_player->IsPlayerAlive()) return;
     const float now = Time::time();
     if (_secondTapAt >= 0 && now >= _secondTapAt) {
@@ -93,11 +93,6 @@ bool PlayerBot::TakeTap() {
     if (_tapFrame != Time::frameCount()) return false;
     _tapFrame = -1;
     return true;
-}
-
-void PlayerBot::TapScreen() {
-    const glm::vec2 screen = platform::Input::screenSize();
-    platform::Input::InjectPress({screen.x / 2, std::max(screen.y / 2, Values::BannerHeight + 1)});
 }
 
 }  // namespace hopline

@@ -33,9 +33,6 @@ public:
 
     bool TakeTap() override;
 
-    // A tap at the middle of the screen, above the advert banner, for the next frame.
-    static void TapScreen();
-
 private:
     void Read(const TriggerInfo& info);
     void Tap();

@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/SceneTable.h"
 #include "app/StopSignal.h"
+#include "platform/input/GameControllers.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
@@ -92,6 +93,7 @@ int RunGame(const Options& options) {
         return 1;
     }
     platform::Display& display = *created.display;
+    if (display.kind() == platform::DisplayKind::Window) platform::GameControllers::Start();
     // The scene goes before the display, so the renderer lets go of GL while the context is still there.
     platform::Scene scene;
     auto& renderer = scene.AddSystem<platform::Renderer>(scene, display);

@@ -3,11 +3,15 @@
 #include "ai/PlayerBot.h"
 #include "app/DataFolder.h"
 #include "app/GameWorld.h"
+#include "app/GhostRacer.h"
 #include "app/Options.h"
 #include "app/RaceScene.h"
 #include "app/RaceStarter.h"
+#include "app/ReplayRecorder.h"
 #include "movement/Controller.h"
 #include "movement/RacerFactory.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/scene/Scene.h"
 #include "ui/GameScreens.h"
 #include "ui/MenuPlayer.h"
@@ -43,11 +47,26 @@ void AddScreens(platform::Scene& scene, const Options& options, const RaceScene&
     if (options.screenshot) player->pauseFrames = kScreenshotPauseFrames;
 }
 
+// Every race the player finishes is kept beside the player's other data, and the best run on a course can run
+// along as a ghost; a picture of a screen, or a game whose values live in memory only (a test), keeps nothing.
+void AddReplays(platform::Scene& scene, const Options& options) {
+    const platform::PrefsStore& prefs = platform::PlayerPrefs::Store();
+    if (options.screenshot || prefs.InMemory()) return;
+    const ReplayStore store(std::filesystem::path(prefs.Location()).parent_path() / "replays");
+    auto* recorder = scene.CreateGameObject("Replay Recorder")->AddComponent<ReplayRecorder>();
+    recorder->courseFolder = GameDataFolder() / "courses";
+    recorder->store = store;
+    auto* ghost = scene.CreateGameObject("Ghost Racer")->AddComponent<GhostRacer>();
+    ghost->courseFolder = recorder->courseFolder;
+    ghost->store = store;
+}
+
 }  // namespace
 
 void BuildGameScene(platform::Scene& scene, const Options& options) {
     const bool drawn = !options.headless || options.screenshot.has_value();
     RaceScene race = BuildGameWorld(scene, options, drawn);
+    AddReplays(scene, options);
     // A race that plays itself: for a look at the game, or a demo on a screen.
     const bool bot = options.playerBot || options.scene == "race";
     if (bot && !race.racers.empty()) race.racers.front()->gameObject()->AddComponent<PlayerBot>();

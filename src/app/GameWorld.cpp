@@ -5,10 +5,11 @@
 
 #include "app/DataFolder.h"
 #include "app/DesktopBrowser.h"
+#include "app/GameAudio.h"
 #include "app/GameServices.h"
 #include "app/Options.h"
-#include "core/GameManager.h"
 #include "app/RaceScene.h"
+#include "core/GameManager.h"
 #include "localisation/GameFonts.h"
 #include "localisation/MultiLanguageControl.h"
 #include "platform/scene/Log.h"
@@ -58,6 +59,7 @@ RaceScene BuildGameWorld(platform::Scene& scene, const Options& options, bool dr
     AddTexts(scene, options, data);
     AddTournaments(scene, data);
     AddGameServices(scene, options);
+    AddGameAudio(scene, options, data);
     RaceSceneSettings settings;
     settings.dataFolder = data;
     if (options.racers) settings.racerCount = std::max(settings.racerCount, *options.racers);

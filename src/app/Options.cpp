@@ -120,7 +120,7 @@ Error CheckScreenshot(const std::string& file) {
 // These shape the printed results of races run without a window, and mean nothing anywhere else; a headless run
 // through the menus with the player bot also plays a number of races.
 Error CheckHeadlessRaceOnly(const CLI::App& app, const Options& o) {
-    if (o.headless && o.race) return std::nullopt;
+    if (o.headless && (o.race || o.replayFile)) return std::nullopt;
     for (const char* option : {"--taps", "--json"})
         if (app.count(option) > 0) return fmt::format("{} needs --headless --race", option);
     if (app.count("--races") > 0 && !(o.headless && o.playerBot))
@@ -185,7 +185,8 @@ void AddRaceOptions(CLI::App& app, Options& o, Texts& t) {
         ->excludes(bot);
     app.add_option("--races", t.races, "Number of races to run (with --headless --race, or through the menus with "
                                        "--headless --player-bot)");
-    app.add_flag("--json", o.json, "Print one JSON object per race (with --headless --race)");
+    app.add_option("--replay", o.replayFile, "Play this replay file again (with --headless: print whether it matched)");
+    app.add_flag("--json", o.json, "Print one JSON object per race (with --headless --race or --headless --replay)");
     app.add_flag("!--no-particles", o.particles, "Run the races without particle effects (the results stay the same)");
 }
 

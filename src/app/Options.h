@@ -37,6 +37,7 @@ struct Options {
     std::optional<int> aiLevel;  // LowestAILevel..HighestAILevel
     bool playerBot = false;
     std::optional<std::string> tapsFile;
+    std::optional<std::string> replayFile;
     int races = 1;
     bool json = false;
     bool particles = true;

@@ -40,6 +40,9 @@ struct RaceResult {
     // many steps it covers: equal hashes mean equal races.
     std::uint64_t traceHash = 0;
     std::int64_t traceSteps = 0;
+    // The trace when the player's race was decided (the finish sequence began), which a replay checks.
+    std::uint64_t announcedTraceHash = 0;
+    std::int64_t announcedTraceSteps = 0;
 };
 
 }  // namespace hopline

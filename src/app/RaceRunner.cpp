@@ -12,6 +12,8 @@
 #include "core/GameManager.h"
 #include "core/RaceManagerServices.h"
 #include "movement/Controller.h"
+#include "movement/ReplayTaps.h"
+#include "movement/TapInput.h"
 #include "platform/input/Input.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Random.h"
@@ -66,15 +68,13 @@ RaceRunner::~RaceRunner() {
     Controller::LapFinishedEvent.Unsubscribe(_lapToken);
     GameManager::GameFinishedEvent.Unsubscribe(_finishToken);
     GameManager::GameStartedEvent.Unsubscribe(_startToken);
+    if (_tapInput) _tapInput->SetSource(nullptr);
 }
 
 void RaceRunner::Frame() {
-    if (_goFrame && _nextTap < _request.taps.size() && _request.taps[_nextTap] == _frames + 1 - *_goFrame) {
-        PlayerBot::TapScreen();
-        ++_nextTap;
-    }
     _scene.RunFrame(FrameSeconds);
     ++_frames;
+    if (_request.afterFrame && !_request.afterFrame()) _stopped = true;
 }
 
 // The scene's own loading panel may finish loading; without one the runner waits the panel's time and does it.
@@ -86,16 +86,23 @@ RaceRunner::Step RaceRunner::Load() {
     if (_game->levels.empty()) return platform::Failure{"the scene has no course"};
     const platform::EventToken loading = GameManager::LoadingFinishedEvent.Subscribe([&loaded] { loaded = true; });
     _lapToken = Controller::LapFinishedEvent.Subscribe([this](Controller* racer) { OnLap(racer); });
-    _finishToken = GameManager::GameFinishedEvent.Subscribe([this](GameMode, int) { _announced = true; });
+    _finishToken = GameManager::GameFinishedEvent.Subscribe([this](GameMode, int) { OnAnnounced(); });
     _startToken = GameManager::GameStartedEvent.Subscribe([this](Level*) {
         _goFrame = _frames + 1;
         _goTime = platform::Time::time();
+        if (_taps) _taps->Start();
     });
     for (std::int64_t i = 1; i < FramesFor(LoadingSeconds) && !loaded; ++i) Frame();
     GameManager::LoadingFinishedEvent.Unsubscribe(loading);
     if (!loaded) _game->LoadingFinished();
     if (_request.aiLevel) AILevels::Instance().SetCurrentAILevel(*_request.aiLevel);
-    if (_request.playerBot && !_game->players.empty()) _game->players.front()->gameObject()->AddComponent<PlayerBot>();
+    if (_game->players.empty()) return Done{};
+    if (_request.playerBot) _game->players.front()->gameObject()->AddComponent<PlayerBot>();
+    _tapInput = _game->players.front()->GetComponent<TapInput>();
+    if (!_request.taps.empty() && _tapInput) {
+        _taps = std::make_unique<ReplayTaps>(_request.taps);
+        _tapInput->SetSource(_taps.get());
+    }
     return Done{};
 }
 
@@ -127,7 +134,7 @@ RaceRunner::Step RaceRunner::StartCustomRace() {
 }
 
 RaceRunner::Step RaceRunner::WaitForGo() {
-    for (std::int64_t i = 0; i < FramesFor(kStartLimitSeconds) && !_goFrame; ++i) Frame();
+    for (std::int64_t i = 0; i < FramesFor(kStartLimitSeconds) && !_goFrame && !_stopped; ++i) Frame();
     if (!_goFrame) return platform::Failure{"the race did not start"};
     _laps.clear();
     std::vector<Controller*> racing;
@@ -137,6 +144,13 @@ RaceRunner::Step RaceRunner::WaitForGo() {
     }
     _trace.Follow(std::move(racing));
     return Done{};
+}
+
+// The trace as it stood when the player's race was decided is what a replay recorded in the game checks.
+void RaceRunner::OnAnnounced() {
+    _announced = true;
+    _announcedHash = _trace.Hash();
+    _announcedSteps = _trace.Steps();
 }
 
 int RaceRunner::LapsOfRace() const {
@@ -149,10 +163,10 @@ bool RaceRunner::Decided() const {
 
 void RaceRunner::Race() {
     const std::int64_t limit = *_goFrame + FramesFor(SecondsPerLapLimit * static_cast<float>(LapsOfRace()));
-    while (!Decided() && _frames < limit) Frame();
-    _timedOut = !Decided();
+    while (!Decided() && _frames < limit && !_stopped) Frame();
+    _timedOut = !Decided() && !_stopped;
     const std::int64_t announceLimit = _frames + FramesFor(kAnnounceLimitSeconds);
-    while (!_timedOut && !_announced && _frames < announceLimit) Frame();
+    while (!_timedOut && !_stopped && !_announced && _frames < announceLimit) Frame();
 }
 
 // Runs after the race manager has handled the lap: whoever it has just put on the finished list is either out
@@ -207,6 +221,8 @@ RaceResult RaceRunner::Collect() const {
     result.timedOut = _timedOut;
     result.traceHash = _trace.Hash();
     result.traceSteps = _trace.Steps();
+    result.announcedTraceHash = _announcedHash;
+    result.announcedTraceSteps = _announcedSteps;
     const std::vector<Controller*> standing = Standing();
     for (int i = 0; i < _game->activePlayerCount && i < static_cast<int>(_game->players.size()); ++i) {
         Controller* racer = _game->players[i];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/RaceResult.h"
+#include "movement/ReplayTaps.h"
 #include "platform/data/Result.h"
 #include "platform/scene/Event.h"
 #include "progression/GameMode.h"
@@ -20,6 +21,7 @@ namespace hopline {
 class Controller;
 class GameManager;
 class RaceTrace;
+class TapInput;
 
 // What one headless race is asked to be. Without a mode, a map and a racer count the race takes the road of
 // a press on Play: the remote values and the player's stored progress decide it.
@@ -36,6 +38,8 @@ struct RaceRequest {
     std::vector<std::int64_t> taps;
     // Effects made of particles are simulated; off, none is made, and the race runs exactly as it does with them.
     bool particles = true;
+    // Called after every frame (a window shows it and reads its events); false ends the run there.
+    std::function<bool()> afterFrame;
 
     bool IsCustom() const { return mode || map || racers; }
 };
@@ -81,6 +85,7 @@ private:
     void Race();
     void Frame();
     void OnLap(Controller* racer);
+    void OnAnnounced();
     bool Decided() const;
     int LapsOfRace() const;
     std::vector<Controller*> Standing() const;
@@ -95,7 +100,11 @@ private:
     float _goTime = 0;
     bool _announced = false;
     bool _timedOut = false;
-    std::size_t _nextTap = 0;
+    bool _stopped = false;
+    TapInput* _tapInput = nullptr;
+    std::unique_ptr<ReplayTaps> _taps;
+    std::uint64_t _announcedHash = 0;
+    std::int64_t _announcedSteps = 0;
     std::size_t _seenFinished = 0;
     std::map<Controller*, int> _laps;
     std::map<Controller*, Outcome> _outcomes;

@@ -6,6 +6,12 @@
 
 namespace hopline {
 
+void RaceTrace::Restart(std::vector<Controller*> racers) {
+    _racers = std::move(racers);
+    _hash = EmptyHash;
+    _steps = 0;
+}
+
 void RaceTrace::FixedStep(float) {
     if (_racers.empty()) return;
     for (Controller* racer : _racers) {

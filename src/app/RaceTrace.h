@@ -18,6 +18,8 @@ public:
 
     // Hashing starts with the next fixed step, over these racers.
     void Follow(std::vector<Controller*> racers) { _racers = std::move(racers); }
+    // A new race: the hash starts again from empty with the next fixed step, over these racers.
+    void Restart(std::vector<Controller*> racers);
     void FixedStep(float fixedDeltaTime) override;
 
     std::uint64_t Hash() const { return _hash; }

@@ -5,6 +5,7 @@
 #include "app/HeadlessRace.h"
 #include "app/LogFile.h"
 #include "app/Options.h"
+#include "app/ReplayRun.h"
 #include "course/CourseLoader.h"
 #include "platform/scene/Log.h"
 #include "presentation/RacerClips.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     }
     // Before any racer or look-at scene reads its animator controller.
     hopline::RacerClips::Register();
+    if (options.replayFile) return hopline::RunReplay(options);
     if (options.race && options.headless && !options.screenshot) return hopline::RunHeadlessRaces(options);
     return hopline::RunGame(options);
 }

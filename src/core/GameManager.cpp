@@ -448,12 +448,16 @@ platform::Task GameManager::CountdownToStart() {
     if (Services::coins) Services::coins->CreateLevelCoins();
     if (CameraFollower* follower = Follower()) follower->AnimateCamera();
     ShowCountdown(count3);
+    CountdownEvent.Invoke(3);
     co_await platform::WaitForSeconds(1);
     ShowCountdown(count2);
+    CountdownEvent.Invoke(2);
     co_await platform::WaitForSeconds(1);
     ShowCountdown(count1);
+    CountdownEvent.Invoke(1);
     co_await platform::WaitForSeconds(1);
     ShowCountdown(countGO);
+    CountdownEvent.Invoke(0);
     co_await platform::WaitForSeconds(0.5f);
     ShowCountdown(nullptr);
     levelComplated = false;

@@ -44,6 +44,8 @@ public:
     static inline platform::Event<> StartSearchingEvent;
     static inline platform::Event<Level*> LevelCreatedEvent;
     static inline platform::Event<Level*> GameStartedEvent;
+    // Each step of the countdown as it shows: 3, 2, 1, then 0 for go.
+    static inline platform::Event<int> CountdownEvent;
     static inline platform::Event<GameMode, int> GameFinishedEvent;
     static inline platform::Event<int> GoldCountChanged;
 

@@ -36,6 +36,9 @@ inline constexpr std::string_view raceAgain = "raceAgain";
 inline constexpr std::string_view seasonCompleted = "seasonCompleted";
 inline constexpr std::string_view nextGame = "nextGame";
 inline constexpr std::string_view exit = "exit";
+// The pause overlay of a race.
+inline constexpr std::string_view paused = "paused";
+inline constexpr std::string_view resume = "resume";
 inline constexpr std::string_view waitingOthers = "waitingOthers";
 inline constexpr std::string_view worldRecord = "worldRecord";
 inline constexpr std::string_view personalRecord = "personalRecord";
@@ -113,6 +116,7 @@ inline constexpr std::array All = {
     day, claimReward, x2Reward, watchVideo, rewardReady, getDailyReward, classicMode, lastManStanding,
     classicModeTip1, lastManTip1, genericTip1, genericTip2, use, itemInUse, quitGame, yes, no, pleaseWait,
     didYouKnow, close, rewardIn,
+    paused, resume,
 };
 // clang-format on
 

@@ -24,6 +24,7 @@
 #include "movement/Controller.h"
 #include "movement/LadderControl.h"
 #include "movement/PoleControl.h"
+#include "movement/RacerMoments.h"
 #include "movement/RacerParts.h"
 #include "movement/RootMotionManager.h"
 #include "movement/RopeControl.h"
@@ -82,6 +83,7 @@ bool CollisionManager::EnterRaceLine(platform::GameObject* other) {
     if (auto* coin = other->GetComponent<Coin>(); coin && !parts->control->isAIPlayer) {
         parts->control->currentCoinCout += 1;
         coin->PoolCoin();
+        RacerMoments::Happened.Invoke(parts->control, RacerMoment::Coin);
         return true;
     }
     if (auto* check = other->GetComponent<DirectionCheck>()) {
@@ -106,6 +108,7 @@ bool CollisionManager::EnterElement(platform::GameObject* other) {
             parts->control->DisableMoveForce();
         }
         parts->control->TrampolineJump(trampoline->GetJumpDirection());
+        RacerMoments::Happened.Invoke(parts->control, RacerMoment::Trampoline);
         return true;
     }
     if (auto* area = other->GetComponent<ForceArea>()) {

@@ -60,8 +60,10 @@ void Controller::OnDestroy() {
 
 // ---- Every frame and every physics step ----
 
+// A paused race (time scale 0) does no frame work: no tap, state change or computer racer's decision happens
+// while it stands, so it resumes into the frames it would have run.
 void Controller::Update() {
-    if (!isGamePlaying) return;
+    if (!isGamePlaying || Time::timeScale() == 0) return;
     if (!isAIPlayer && parts->taps) parts->taps->TakeTaps();
     if (parts->stateManager) parts->stateManager->UpdatePlayerState();
     if (isAIPlayer && parts->aiPlayer) parts->aiPlayer->MyUpdate();
@@ -309,7 +311,8 @@ platform::Task Controller::CoastToStop(bool isWinPlayer) {
     // The racer slows down, but stops braking as soon as it moves backwards.
     float heading = Heading(moveDirection, parts->rigid->velocity());
     while (braking > 0 && heading > 0) {
-        parts->rigid->SetVelocity(parts->rigid->velocity() * 0.95f);
+        // A paused race's frames brake nothing.
+        if (Time::timeScale() > 0) parts->rigid->SetVelocity(parts->rigid->velocity() * 0.95f);
         heading = Heading(moveDirection, parts->rigid->velocity());
         braking -= Time::deltaTime();
         co_await platform::WaitForEndOfFrame();

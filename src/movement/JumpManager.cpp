@@ -4,6 +4,7 @@
 #include "movement/Controller.h"
 #include "movement/LadderControl.h"
 #include "movement/PoleControl.h"
+#include "movement/RacerMoments.h"
 #include "movement/RacerParts.h"
 #include "movement/RopeControl.h"
 #include "movement/SwingControl.h"
@@ -11,6 +12,15 @@
 #include "platform/physics/ForceMode.h"
 
 namespace hopline {
+namespace {
+
+RacerMoment MomentOf(PlayerState state) {
+    if (state == PlayerState::OnAir) return RacerMoment::DoubleJump;
+    if (state == PlayerState::ClimbingUp || state == PlayerState::ClimbingDown) return RacerMoment::WallJump;
+    return RacerMoment::Jump;
+}
+
+}  // namespace
 
 bool JumpManager::Jump() {
     if (!parts || !parts->control->isGamePlaying) return false;
@@ -21,6 +31,7 @@ bool JumpManager::Jump() {
         return true;
     }
     if (!Allowed()) return false;
+    RacerMoments::Happened.Invoke(parts->control, MomentOf(state));
     if (state == PlayerState::ClimbingUp || state == PlayerState::ClimbingDown) {
         // Leap back from the wall.
         parts->control->ReverseMoveDirection();

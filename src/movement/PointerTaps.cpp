@@ -7,7 +7,7 @@ namespace hopline {
 
 bool PointerTaps::TakeTap() {
     const auto press = platform::Input::PressBegan();
-    return press && press->y >= Values::BannerHeight;
+    return (press && press->y >= Values::BannerHeight) || platform::Input::TapDown();
 }
 
 }  // namespace hopline

@@ -5,6 +5,7 @@
 #include "course/Ramp.h"
 #include "course/SlidePlatform.h"
 #include "movement/Controller.h"
+#include "movement/RacerMoments.h"
 #include "movement/RacerParts.h"
 #include "movement/RacerProbes.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -64,6 +65,7 @@ void StateManager::ProbeSlide() {
 void StateManager::Land(platform::Collider* ground) {
     const PlayerState was = parts->control->GetState();
     const bool fromWall = was == PlayerState::ClimbingUp || was == PlayerState::ClimbingDown;
+    if (was == PlayerState::OnAir) RacerMoments::Happened.Invoke(parts->control, RacerMoment::Land);
     // A racer that reaches the ground while still on a wall turns about and runs away from it.
     if (fromWall && (!parts->control->IsAreaForceApplyed() || parts->control->GetWallDirectionState())) {
         parts->control->ReverseMoveDirection();

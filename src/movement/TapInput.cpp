@@ -6,7 +6,10 @@
 namespace hopline {
 
 void TapInput::TakeTaps() {
-    if (_source->TakeTap() && parts) parts->control->Jump();
+    ++_raceFrames;
+    if (!_source->TakeTap()) return;
+    TapTakenEvent.Invoke(this);
+    if (parts) parts->control->Jump();
 }
 
 }  // namespace hopline

@@ -16,12 +16,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ButtonFocus.h"
 #include "platform/ui/OverlayStack.h"
 #include "platform/ui/QuitRequest.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/GamePlayUi.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuUi.h"
+#include "ui/PauseMenu.h"
 #include "ui/ProgressBarScript.h"
 #include "ui/RaceResultUi.h"
 #include "ui/SearchUi.h"
@@ -170,6 +172,7 @@ UiManagerNew* BuildGameScreens(Scene& scene, const GameScreensSettings& settings
     managerObject->SetActive(false);
     auto* ui = managerObject->AddComponent<UiManagerNew>();
     ui->overlays = managerObject->AddComponent<platform::OverlayStack>();
+    managerObject->AddComponent<platform::ButtonFocus>();
     ui->mainMenuUi = BuildMainMenu(scene, root, settings);
     auto* search = BuildScreen<SearchUi>(scene, root, settings, "search.json");
     ui->searchUi = search;
@@ -177,6 +180,7 @@ UiManagerNew* BuildGameScreens(Scene& scene, const GameScreensSettings& settings
     ui->finishUi = BuildScreen<RaceResultUi>(scene, root, settings, "race_result.json");
     BuildTournamentSearch(scene, root, settings);
     BuildOverlays(scene, root, settings, *ui);
+    ui->pauseMenu = PauseMenu::Build(scene, root, settings.dataFolder / "ui", ui->overlays.Get());
     ui->searchPlatform = BuildStage(scene, *search, settings);
     BuildLoading(scene, settings);
     managerObject->SetActive(true);

@@ -7,6 +7,7 @@
 #include "progression/Values.h"
 #include "ui/GamePlayUi.h"
 #include "ui/MainMenuUi.h"
+#include "ui/PauseMenu.h"
 #include "ui/RaceResultUi.h"
 #include "ui/SearchUi.h"
 #include "ui/UiServiceSlots.h"
@@ -112,6 +113,10 @@ void UiManagerNew::AskToQuit() {
 }
 
 void UiManagerNew::BackOut() {
+    if (_current == UiPanelType::GamePlay && pauseMenu) {
+        pauseMenu->Pause();
+        return;
+    }
     const auto index = static_cast<std::size_t>(_current);
     if (index < _uiPanels.size())
         if (UiPanelBase* panel = _uiPanels[index].Get()) panel->Back();

@@ -21,6 +21,7 @@ namespace hopline {
 class GamePlayUi;
 class Level;
 class MainMenuUi;
+class PauseMenu;
 class RaceResultUi;
 class SearchUi;
 class UiPanelBase;
@@ -49,6 +50,8 @@ public:
     platform::Ref<platform::GameObject> waitPanel;
     platform::Ref<platform::GameObject> quitPanel;
     platform::Ref<platform::OverlayStack> overlays;
+    // Escape in a race pauses it.
+    platform::Ref<PauseMenu> pauseMenu;
     // The app's pages in the two phone stores; the desktop opens neither.
     std::string androidStoreUrl = "https://play.google.com/store/apps/details?id=com.hopline.game";
     std::string iosStoreUrl = "https://apps.apple.com/app/hopline/id0000000000";

@@ -6,12 +6,16 @@
 
 namespace hopline::platform {
 
-enum class KeyCode { Space, Escape, Return, Backspace, Left, Right, Up, Down, Tab, F1, F2, F3, F12, Count };
+enum class KeyCode { Space, Escape, Return, Backspace, Left, Right, Up, Down, Tab, F1, F2, F3, F12, P, M, W, Count };
+
+// A game controller's buttons by place, as SDL's game-controller layer names them whatever the pad prints on them.
+enum class PadButton { South, East, West, North, Start, Back, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
 
 // One primary pointer (mouse or touch) and a few keys. Pixel positions are measured from the window's
 // bottom-left corner, y up. Events arrive between frames (from the window, or injected by tests and bots)
 // and belong to the next frame: during that whole frame the "began this frame" questions answer yes.
-// Space counts as a tap at the screen centre.
+// Space counts as a tap at the screen centre. Keys and controller buttons also answer as the game's few
+// actions: tap, submit (press the focused button), back, pause, mute and moving the focus between buttons.
 class Input {
 public:
     // A press that began in the current frame, at pixel (x, y); none otherwise.
@@ -26,6 +30,21 @@ public:
     static const std::string& inputString();
     // Wheel movement during the current frame, y positive away from the user.
     static glm::vec2 mouseScrollDelta();
+    static bool GetPadButtonDown(PadButton button);
+    static bool GetPadButton(PadButton button);
+
+    // The game's actions this frame. Tap: Space, Up, W, Enter or the south button. Submit: Enter or the south
+    // button. Back: Escape or the east button. Pause: P or Start. Mute: M.
+    static bool TapDown();
+    static bool SubmitDown();
+    static bool BackDown();
+    static bool PauseDown();
+    static bool MuteDown();
+    // A step of the focus between buttons (x right, y up, one of them ±1) from the arrow keys, the D-pad or the
+    // stick pushed past half way; none this frame otherwise.
+    static std::optional<glm::ivec2> MoveDown();
+    // The window lost the focus during the last frame.
+    static bool FocusLost();
 
     // The screen in pixels; the window sets it, tests may. Space taps at its centre.
     static void SetScreenSize(int width, int height);
@@ -39,6 +58,11 @@ public:
     static void FeedKeyUp(KeyCode key);
     static void FeedText(const std::string& utf8);
     static void FeedScroll(glm::vec2 delta);
+    static void FeedPadButtonDown(PadButton button);
+    static void FeedPadButtonUp(PadButton button);
+    // The left stick, each axis -1..1, y up; crossing half way is one move of the focus.
+    static void FeedPadStick(glm::vec2 stick);
+    static void FeedFocusLost();
 
     // A tap for tests and bots: pressed and released at `pixel` within the next frame.
     static void InjectPress(glm::vec2 pixel);

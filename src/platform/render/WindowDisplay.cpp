@@ -30,6 +30,9 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
         case SDLK_F2: return KeyCode::F2;
         case SDLK_F3: return KeyCode::F3;
         case SDLK_F12: return KeyCode::F12;
+        case SDLK_p: return KeyCode::P;
+        case SDLK_m: return KeyCode::M;
+        case SDLK_w: return KeyCode::W;
         default: return std::nullopt;
     }
 }

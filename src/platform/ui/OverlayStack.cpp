@@ -39,7 +39,7 @@ bool OverlayStack::Escape() {
 }
 
 void OverlayStack::Update() {
-    if (Input::GetKeyDown(KeyCode::Escape)) Escape();
+    if (Input::BackDown()) Escape();
 }
 
 }  // namespace hopline::platform

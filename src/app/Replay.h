@@ -1,0 +1,38 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "progression/GameMode.h"
+
+namespace hopline {
+
+// One race of the player, kept so it can be run again exactly: what the race was, the player's taps and the trace
+// hash it gave when the player's race was decided.
+struct Replay {
+    std::string version;
+    // A file name inside the game's course folder, and a hash of the file's bytes when the race was run.
+    std::string course;
+    std::string courseHash;
+    std::uint64_t seed = 0;
+    // The looks' own stream follows from the seed; it is kept so a reader sees both.
+    std::uint64_t looksSeed = 0;
+    GameMode mode = GameMode::battleRoyale;
+    int racers = 1;
+    int aiLevel = 0;
+    // Frames after the go signal (the first is 1) on which the player tapped.
+    std::vector<std::int64_t> taps;
+    std::string traceHash;
+    std::int64_t traceSteps = 0;
+    // Seconds from the go signal to the player's finish; none when the player did not finish.
+    std::optional<float> finishTime;
+    // Where the player's racer was (x, y in centimetres) every pathStride frames of the race from the go signal:
+    // what a ghost of the run is drawn along.
+    static constexpr int PathStride = 3;
+    int pathStride = PathStride;
+    std::vector<std::array<int, 2>> path;
+};
+
+}  // namespace hopline
