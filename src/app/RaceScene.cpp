@@ -4,7 +4,9 @@
 #include <string>
 
 #include "ai/AIPlayerNew.h"
+#include "app/CoinsSlot.h"
 #include "core/GameManager.h"
+#include "course/CoinManager.h"
 #include "course/CourseLoader.h"
 #include "movement/Controller.h"
 #include "movement/RacerFactory.h"
@@ -96,6 +98,10 @@ RaceScene BuildRaceScene(platform::Scene& scene, const RaceSceneSettings& settin
     if (!platform::PhysicsWorld::Of(&scene)) scene.AddSystem<platform::PhysicsWorld>(&scene);
     scene.CreateGameObject("Routines")->AddComponent<BasicRoutineHandler>();
     scene.CreateGameObject("Remote Config")->AddComponent<RemoteConfigController>();
+
+    GameObject* coins = scene.CreateGameObject("Coins");
+    coins->AddComponent<CoinManager>()->MakeTemplates();
+    coins->AddComponent<CoinsSlot>();
 
     RaceScene race;
     GameObject* managers = scene.CreateGameObject("Game Manager");
