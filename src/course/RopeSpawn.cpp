@@ -24,7 +24,7 @@ const glm::vec3 kBelowAnchor{0, -1, 0};
 constexpr float kStartPush = 12;
 // The segment's thickness and weight.
 constexpr float kSegmentRadius = 0.15f;
-constexpr float kSegmentMass = 1;
+constexpr float kSegmentMass = 8;
 
 platform::GameObject* Anchor(const platform::GameObject& spawner) {
     for (platform::Transform* child : spawner.transform()->children())

@@ -248,7 +248,7 @@ TEST(CourseLoaderTest, TheStarterCoursesLoadAndTogetherHoldEveryElement) {
     test::LogCapture log;
     auto courses = CourseLoader::LoadFolder(std::filesystem::path(HOPLINE_SOURCE_DIR) / "data" / "courses");
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
-    ASSERT_EQ(courses.size(), 3u);
+    ASSERT_EQ(courses.size(), 6u);
     std::set<std::string> types;
     for (const auto& course : courses) {
         // Every lap ends where the next one starts.
@@ -271,7 +271,17 @@ TEST(CourseLoaderTest, TheStarterCoursesLoadAndTogetherHoldEveryElement) {
         }
     EXPECT_EQ(throws, (std::set<bool>{false, true}));
     EXPECT_EQ(types, (std::set<std::string>{"Trampoline", "Ramp", "SlidePlatform", "FlipPlatform", "ForceArea",
-                                            "SpeedArea", "Teleport", "BreakForce", "DirectionCheck"}));
+                                            "SpeedArea", "Teleport", "BreakForce", "DirectionCheck", "Swing",
+                                            "Zipline", "LadderPlatform", "LadderExit", "PolePlatform", "Rope",
+                                            "RopeExit", "AirBootsPlatform"}));
+    // Every gadget appears at least twice across the courses.
+    for (const char* gadget : {"Swing", "Zipline", "LadderPlatform", "PolePlatform", "Rope", "AirBootsPlatform"}) {
+        int count = 0;
+        for (const auto& course : courses)
+            count += static_cast<int>(std::count_if(course->elements.begin(), course->elements.end(),
+                                                    [&](const CourseElement& e) { return e.type == gadget; }));
+        EXPECT_GE(count, 2) << gadget;
+    }
     EXPECT_TRUE(std::any_of(courses.begin(), courses.end(), [](const auto& c) { return c->rootMotion.size() >= 2; }))
         << "a climb needs its start and end markers";
 }

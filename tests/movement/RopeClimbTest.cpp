@@ -43,7 +43,7 @@ TEST_F(RopeClimbTest, TheRopeIsAChainOfJointedSegmentsOneApartWithFreerBottomSeg
             glm::length(spawn->rigids[i]->transform()->position() - spawn->rigids[i - 1]->transform()->position());
         EXPECT_NEAR(gap, 1, 0.05f) << "the joints hold the segments together";
     }
-    EXPECT_GT(spawn->rigids.back()->transform()->position().x, 8.05f) << "the first push sets it swinging";
+    EXPECT_GT(spawn->rigids.back()->transform()->position().x, 8.005f) << "the first push sets it swinging";
 }
 
 TEST_F(RopeClimbTest, ARacerGrabsTheNearestSegmentClimbsAndIsThrownOffAtTheExit) {
