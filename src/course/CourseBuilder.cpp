@@ -5,6 +5,7 @@
 #include "course/CoinPath.h"
 #include "course/CourseDefinition.h"
 #include "course/CourseLooks.h"
+#include "course/GadgetLooks.h"
 #include "course/Level.h"
 #include "course/LevelFinish.h"
 #include "course/TriggerInfo.h"
@@ -89,6 +90,7 @@ void BuildElements(platform::Scene& scene, GameObject* root, const CourseDefinit
         GameObject* object =
             Volume(scene, holder, e.label, e.box, !e.solid, e.solid ? Layers::Ground : Layers::Default);
         e.attach(*object);
+        GadgetLooks::Dress(*object);
         auto look = CourseLooks::Element(e.type);
         if (!look) continue;
         if (e.solid)

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
+#include "course/CourseLooks.h"
 #include "course/Rope.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/ForceMode.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/RigidbodyConstraints.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -41,7 +43,6 @@ void RopeSpawn::Start() {
     platform::GameObject* anchor = Anchor(*gameObject());
     auto* finish = ropeFinishPosition.Get();
     if (!rope || !anchor || !finish) return;
-    if (auto* look = rope->GetComponent<platform::MeshRenderer>()) look->SetEnabled(false);
     startPosition = anchor->transform()->localPosition() + kBelowAnchor;
     ropeDistance = glm::length(finish->transform()->localPosition() - startPosition) * 0.5f;
     Spawn();
@@ -67,6 +68,9 @@ platform::Rigidbody* RopeSpawn::MakeSegment(int index) {
     shape->SetRadius(kSegmentRadius);
     shape->SetHeight(2);
     shape->SetIsTrigger(true);
+    // The segment's look: a cord of its whole length (the capsule's local height is 2).
+    segment->AddComponent<platform::MeshRenderer>(platform::Mesh::Cylinder(kSegmentRadius, 2),
+                                                  CourseLooks::Gadget("Rope"));
     auto* joint = segment->AddComponent<platform::CharacterJoint>();
     joint->SetAnchor({0, 1, 0});
     if (index > 0) joint->SetConnectedBody(rigids.back().Get());

@@ -111,6 +111,8 @@ platform::Task SwingControl::HangingLoop(Swing* bar, int hand) {
     platform::Ref<Swing> swing = bar;
     const glm::vec3 offset = hand > 0 ? swingLoopOffset : LeftswingLoopOffset;
     const glm::vec3 move = hand > 0 ? moveOffset : LeftmoveOffset;
+    // The spin leaves the racer turned round the bar; hanging below it, it hangs upright.
+    transform()->SetRotation(glm::quat(1, 0, 0, 0));
     while (!swingFinished && swing) {
         const float t = LoopTime(swing->GetSwingPosition(), hand);
         transform()->SetPosition(swing->transform()->position() + offset + t * move);

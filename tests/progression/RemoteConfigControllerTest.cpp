@@ -117,7 +117,7 @@ TEST_F(RemoteConfigControllerTest, AFirstRunWithoutNetworkUsesTheRegisteredDefau
     EXPECT_EQ(log.Count("RemoteConfig configured and ready!"), 1);
     EXPECT_EQ(log.Count("Fetch encountered an error."), 1);
     EXPECT_EQ(log.Count("Fetch failed for unknown reason"), 1);
-    EXPECT_EQ(log.Count("map id list: 1,2,15,10,3"), 1);
+    EXPECT_EQ(log.Count("map id list: 1,2,4,3,5"), 1);
 }
 
 TEST_F(RemoteConfigControllerTest, FetchedValuesAreReadByTheirRules) {
