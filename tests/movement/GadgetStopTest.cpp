@@ -62,5 +62,25 @@ TEST_F(GadgetStopTest, AResetOrAnEliminationOnAGadgetLeavesNoRideOrPoseBehind) {
     }
 }
 
+TEST_F(GadgetStopTest, TwoRacersOnOneGadgetEachLeaveItOnTheirOwn) {
+    for (const Ride& ride : kRides) {
+        Rebuild();
+        Controller* second = MakeRacer("Second", {-1.5f, RacerHeight() / 2 + 0.02f, 0}, false, 1);
+        BuildGadgets(*this, ride.elements);
+        StartRace();
+        StartRace(second);
+        ASSERT_TRUE(RunUntil([&] { return racer->GetState() == ride.state; }, 200)) << ride.what;
+        ASSERT_TRUE(RunUntil([&] { return second->GetState() == ride.state; }, 200)) << ride.what;
+        EXPECT_EQ(racer->GetState(), ride.state) << ride.what << ": both on it at once";
+        EXPECT_TRUE(racer->Jump()) << ride.what;
+        EXPECT_EQ(racer->GetState(), PlayerState::OnAir) << ride.what;
+        EXPECT_EQ(second->GetState(), ride.state) << ride.what << ": the other one rides on";
+        EXPECT_TRUE(second->Jump()) << ride.what;
+        EXPECT_EQ(second->GetState(), PlayerState::OnAir) << ride.what;
+        EXPECT_FLOAT_EQ(racer->speedMultiplier, 1) << ride.what;
+        EXPECT_FLOAT_EQ(second->speedMultiplier, 1) << ride.what;
+    }
+}
+
 }  // namespace
 }  // namespace hopline::test

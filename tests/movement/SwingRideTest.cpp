@@ -1,5 +1,6 @@
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <set>
 
 #include "course/Swing.h"
 #include "course/SwingRotate.h"
@@ -14,8 +15,8 @@ using SwingRideTest = RacerFixture;
 
 // A bar hanging 4 below its pivot, swinging between +35 and -35 degrees; its volume reaches down to a running
 // racer's head.
-std::string SwingJson(float exitX = 1, const std::string& extra = "") {
-    return R"({"type": "Swing", "position": [8, 3.4, 0], "size": [1.4, 3.6, 4], "pivot": [8, 7.4, 0],
+std::string SwingJson(float exitX = 1, const std::string& extra = "", const char* size = "[1.4, 3.6, 4]") {
+    return R"({"type": "Swing", "position": [8, 3.4, 0], "size": )" + std::string(size) + R"(, "pivot": [8, 7.4, 0],
         "startEular": [0, 0, 35], "finishEular": [0, 0, -35], "speed": 80, "exitForce": [7, 12, 0],
         "exitGravity": 30, "exitDirection": [)" +
            std::to_string(exitX) + ", 0, 0]" + extra + "}";
@@ -82,6 +83,40 @@ TEST_F(SwingRideTest, TheStopAngleIsOnTheExitSideAndIncludesTheWayBackWhenHeadin
         else
             EXPECT_FLOAT_EQ(stop.stopTime, direct);
     }
+}
+
+TEST_F(SwingRideTest, ASpinThatWouldBeTooFastWaitsOneMoreBackAndForth) {
+    std::set<bool> extras;
+    for (int direction : {1, -1}) {
+        Rebuild();
+        // A volume long enough to reach the racer at either end of the swing; from near the bar, the two first
+        // directions give one spin with time enough and one that would be too fast.
+        BuildGadgets(*this, SwingJson(1, R"(, "startDirection": )" + std::to_string(direction), "[1.4, 5, 4]"));
+        racer->GetRigidbody()->SetPosition({6.4f, RacerHeight() / 2 + 0.02f, 0});
+        StartRace();
+        Swing* bar = Bar(*this);
+        // The side the bar is on just before the grab gives the spin's start heading: 90 to the right, 270 to the left.
+        float side = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (racer->GetState() == PlayerState::OnSwing) return true;
+                side = bar->transform()->position().x - Position().x;
+                return false;
+            },
+            120))
+            << direction;
+        const SwingStopData stop = bar->GetStopData();
+        const float start = side > 0 ? 90.0f : 270.0f;
+        const float b = 180 - std::fabs(stop.stopAngle);
+        const float turn = start <= b ? b - start : 360 - (start - b);
+        const bool extra = turn / stop.stopTime > 85;
+        extras.insert(extra);
+        const float grabbed = Now();
+        ASSERT_TRUE(RunUntil([&] { return glm::length(Position() - bar->transform()->position()) > 1.5f; }, 900));
+        const float spin = Now() - grabbed;
+        EXPECT_NEAR(spin, extra ? stop.stopTime + stop.fullTurnTime : stop.stopTime, 0.05f) << direction;
+    }
+    EXPECT_EQ(extras.size(), 2u) << "one spin in time, one with the extra turn";
 }
 
 TEST_F(SwingRideTest, TheRotatorSwingsBetweenItsEndsAndASwitchedOffOneWaitsForTheFirstGrab) {
