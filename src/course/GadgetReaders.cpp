@@ -18,6 +18,9 @@
 namespace hopline {
 namespace {
 
+// The most segments a rope may have.
+constexpr int kMaxRopeSegments = 200;
+
 // A pendulum's speed: slow at the ends, fast through the middle, never 0 so the rotator always arrives.
 platform::AnimationCurve PendulumCurve() {
     return platform::AnimationCurve({{-1, 0.35f, 0, 0}, {0, 1, 0, 0}, {1, 0.35f, 0, 0}});
@@ -104,6 +107,8 @@ void ReadPolePlatform(CourseFieldReader& r, PolePlatform& p, const GadgetMarkers
     p.poleType = static_cast<PoleType>(r.Name("poleType", {"Fire", "Dance"}, 0));
     p.downGravity = r.Float("downGravity");
     p.exitForce = r.Vec3("exitForce");
+    // The slide ends only on the ground below.
+    if (r.ok() && p.downGravity <= 0) r.Fail("downGravity", "must be above 0");
 }
 
 void ReadRope(CourseFieldReader& r, Rope& rope, const GadgetMarkers& markers) {
@@ -116,6 +121,10 @@ void ReadRope(CourseFieldReader& r, Rope& rope, const GadgetMarkers& markers) {
     settings.segmentDrag = r.Float("segmentDrag", settings.segmentDrag);
     if (r.ok() && settings.segmentScale <= 0) r.Fail("segmentScale", "must be above 0");
     if (r.ok() && settings.segmentDrag < 0) r.Fail("segmentDrag", "cannot be below 0");
+    // Every segment is a body of its own: a rope of thousands would stall the physics.
+    const glm::vec3 top = r.Vec3("position") + glm::vec3(0, -1, 0);
+    if (r.ok() && glm::length(end - top) * 0.5f / settings.segmentScale >= kMaxRopeSegments)
+        r.Fail("segmentScale", "gives more than " + std::to_string(kMaxRopeSegments) + " segments");
     if (!markers.owner) return;
     markers.At("rope_platform", markers.owner->transform()->position());
     auto* spawn = markers.owner->AddComponent<RopeSpawn>();

@@ -199,6 +199,8 @@ TEST(CourseLoaderTest, EveryGadgetReadsAndABadGadgetFieldIsNamed) {
         {R"("size": [2, 0.5, 6]})", R"("size": [2, 0.5, 6], "offSet": 1})", "element 3 (LadderExit)", "field offSet"},
         {R"("poleType": "Fire")", R"("poleType": "Ice")", "element 4 (PolePlatform)", "field poleType"},
         {R"("segmentScale": 0.5)", R"("segmentScale": 0)", "element 5 (Rope)", "field segmentScale"},
+        {R"("segmentScale": 0.5)", R"("segmentScale": 0.001)", "element 5 (Rope)", "field segmentScale: gives more"},
+        {R"("downGravity": 20)", R"("downGravity": -20)", "element 4 (PolePlatform)", "field downGravity"},
         {R"("ropeFinishPosition": [45, 2, 0],)", "", "element 5 (Rope)", "field ropeFinishPosition: missing"},
         {R"("maxAirForce": 70)", R"("maxAirForce": "lots")", "element 7 (AirBootsPlatform)", "field maxAirForce"},
         {R"("isTrap": true)", R"("isTrap": "yes")", "aiTrigger 0 info", "field isTrap"},
@@ -270,10 +272,10 @@ TEST(CourseLoaderTest, TheStarterCoursesLoadAndTogetherHoldEveryElement) {
             throws.insert(object->GetComponent<Trampoline>()->disabledXVelocity);
         }
     EXPECT_EQ(throws, (std::set<bool>{false, true}));
-    EXPECT_EQ(types, (std::set<std::string>{"Trampoline", "Ramp", "SlidePlatform", "FlipPlatform", "ForceArea",
-                                            "SpeedArea", "Teleport", "BreakForce", "DirectionCheck", "Swing",
-                                            "Zipline", "LadderPlatform", "LadderExit", "PolePlatform", "Rope",
-                                            "RopeExit", "AirBootsPlatform"}));
+    EXPECT_EQ(types,
+              (std::set<std::string>{"Trampoline", "Ramp", "SlidePlatform", "FlipPlatform", "ForceArea", "SpeedArea",
+                                     "Teleport", "BreakForce", "DirectionCheck", "Swing", "Zipline", "LadderPlatform",
+                                     "LadderExit", "PolePlatform", "Rope", "RopeExit", "AirBootsPlatform"}));
     // Every gadget appears at least twice across the courses.
     for (const char* gadget : {"Swing", "Zipline", "LadderPlatform", "PolePlatform", "Rope", "AirBootsPlatform"}) {
         int count = 0;
