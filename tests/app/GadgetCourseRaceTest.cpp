@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "app/RaceReport.h"
 #include "app/StarterRace.h"
+#include "core/GameManager.h"
+#include "course/CoinManager.h"
 #include "movement/Controller.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "progression/RemoteConfigController.h"
 
 namespace hopline {
 namespace {
@@ -73,6 +77,45 @@ TEST(GadgetCourseRaceTest, ABattleRoyaleOnEachGadgetCourseRanksEveryoneWithOneSu
             EXPECT_EQ(survivors, 1);
         }
     }
+}
+
+// Keeps the remote switch for coins on normal courses on, and notes the coins laid and collected, and the gold
+// gained by the last coin (the finish pays its own rewards later).
+class CoinsOn : public platform::Component {
+public:
+    static inline int collected = 0;
+    static inline int gained = 0;
+    static inline int laid = 0;
+    static inline int byComputers = 0;
+    void Update() override {
+        RemoteConfigController::InGameGold = true;
+        for (Controller* racer : scene()->FindObjectsOfType<Controller>())
+            if (racer->isAIPlayer) byComputers = std::max(byComputers, racer->currentCoinCout);
+        CoinManager* coins = CoinManager::instance;
+        if (!coins || !GameManager::Instance) return;
+        if (_startGold < 0) _startGold = GameManager::Instance->GoldCount();
+        laid = std::max(laid, static_cast<int>(coins->activeCoins.size()) + coins->collectedCoinCountInOneLevel);
+        if (coins->collectedCoinCountInOneLevel == collected) return;
+        collected = coins->collectedCoinCountInOneLevel;
+        gained = GameManager::Instance->GoldCount() - _startGold;
+    }
+
+private:
+    int _startGold = -1;
+};
+
+TEST(GadgetCourseRaceTest, WithCoinsOnThePlayerCollectsTheLaidCoinsForGoldAndTheComputerRacersNone) {
+    for (int map = 0; map < kFirstGadgetCourse + kGadgetCourses; ++map) {
+        CoinsOn::collected = CoinsOn::gained = CoinsOn::laid = CoinsOn::byComputers = 0;
+        test::RunStarterRace(Race(GameMode::fixedLap, map, 60, 1), test::StarterScene(), [](platform::Scene& scene) {
+            scene.CreateGameObject("Coins on")->AddComponent<CoinsOn>();
+        });
+        EXPECT_GT(CoinsOn::laid, 10) << "map " << map;
+        EXPECT_GT(CoinsOn::collected, 0) << "map " << map;
+        EXPECT_EQ(CoinsOn::gained, CoinsOn::collected) << "map " << map << ": one gold a coin";
+        EXPECT_EQ(CoinsOn::byComputers, 0) << "map " << map;
+    }
+    RemoteConfigController::InGameGold = false;
 }
 
 }  // namespace
