@@ -4,8 +4,10 @@
 #include <string>
 
 #include "ai/AIPlayerNew.h"
+#include "app/CoinsSlot.h"
 #include "app/RaceLooks.h"
 #include "core/GameManager.h"
+#include "course/CoinManager.h"
 #include "course/CourseLoader.h"
 #include "movement/Controller.h"
 #include "movement/RacerFactory.h"
@@ -101,6 +103,10 @@ RaceScene BuildRaceScene(platform::Scene& scene, const RaceSceneSettings& settin
     if (!platform::PhysicsWorld::Of(&scene)) scene.AddSystem<platform::PhysicsWorld>(&scene);
     scene.CreateGameObject("Routines")->AddComponent<BasicRoutineHandler>();
     scene.CreateGameObject("Remote Config")->AddComponent<RemoteConfigController>();
+
+    GameObject* coins = scene.CreateGameObject("Coins");
+    coins->AddComponent<CoinManager>()->MakeTemplates();
+    coins->AddComponent<CoinsSlot>();
 
     RaceScene race;
     GameObject* managers = scene.CreateGameObject("Game Manager");

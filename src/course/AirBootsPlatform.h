@@ -11,6 +11,10 @@ public:
     float airForce = 10;
     float forceAcceleration = 10;
     float maxAirForce = 20;
+
+    float GetAirForce() const { return airForce; }
+    float GetForceAcceleration() const { return forceAcceleration; }
+    float GetMaxAirForce() const { return maxAirForce; }
 };
 
 }  // namespace hopline

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "course/CoinPath.h"
 #include "course/CourseDefinition.h"
 #include "course/CourseLooks.h"
+#include "course/GadgetLooks.h"
 #include "course/Level.h"
 #include "course/LevelFinish.h"
 #include "course/TriggerInfo.h"
@@ -13,6 +15,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/spline/SplineComputer.h"
 
 namespace hopline {
 namespace {
@@ -87,6 +90,7 @@ void BuildElements(platform::Scene& scene, GameObject* root, const CourseDefinit
         GameObject* object =
             Volume(scene, holder, e.label, e.box, !e.solid, e.solid ? Layers::Ground : Layers::Default);
         e.attach(*object);
+        GadgetLooks::Dress(*object);
         auto look = CourseLooks::Element(e.type);
         if (!look) continue;
         if (e.solid)
@@ -126,14 +130,22 @@ void BuildMarkers(platform::Scene& scene, GameObject* root, const CourseDefiniti
     }
 }
 
-// A coin layout object with one child per path, placed at the path's start; the coins are laid along the
-// definition's points when the race's layout is filled.
+// A coin layout object with one child per path, placed at the path's start and carrying its curve; the coins are
+// laid along it when the race's layout is filled.
 GameObject* BuildCoinLayout(platform::Scene& scene, GameObject* root, const char* name,
                             const std::vector<CourseCoinPath>& paths) {
     if (paths.empty()) return nullptr;
     GameObject* layout = Child(scene, root, name, root->transform()->position());
-    for (std::size_t i = 0; i < paths.size(); ++i)
-        Child(scene, layout, "CoinPath " + std::to_string(i), paths[i].points.front());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const CourseCoinPath& p = paths[i];
+        GameObject* line = Child(scene, layout, "CoinPath " + std::to_string(i), p.points.front());
+        std::vector<glm::vec3> local;
+        for (const glm::vec3& point : p.points) local.push_back(point - p.points.front());
+        line->AddComponent<platform::SplineComputer>()->SetPoints(std::move(local));
+        auto* path = line->AddComponent<CoinPath>();
+        path->coinType = static_cast<CoinType>(p.coinType);
+        path->coinDisance = p.coinDisance;
+    }
     return layout;
 }
 

@@ -2,16 +2,25 @@
 
 #include <array>
 
-#include "course/CourseFieldReader.h"
+#include "course/AirBootsPlatform.h"
 #include "course/BreakForce.h"
+#include "course/CourseFieldReader.h"
 #include "course/DirectionCheck.h"
 #include "course/FlipPlatform.h"
 #include "course/ForceArea.h"
+#include "course/GadgetReaders.h"
+#include "course/LadderExit.h"
+#include "course/LadderPlatform.h"
+#include "course/PolePlatform.h"
 #include "course/Ramp.h"
+#include "course/Rope.h"
+#include "course/RopeExit.h"
 #include "course/SlidePlatform.h"
 #include "course/SpeedArea.h"
+#include "course/Swing.h"
 #include "course/Teleport.h"
 #include "course/Trampoline.h"
+#include "course/Zipline.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/GameObject.h"
@@ -27,23 +36,8 @@ using Attach = std::function<void(platform::GameObject&)>;
 constexpr float kAreaFloorRise = 0.02f;
 constexpr float kAreaFloorDepth = 0.2f;
 
-// A named point of an element (a teleport's target, a slide's ends) becomes a child object at that world
-// position. While a file is only being checked there is no object, and no point is made.
-struct Markers {
-    platform::GameObject* owner = nullptr;
-
-    platform::GameObject* At(const char* name, const glm::vec3& world) const {
-        if (!owner) return nullptr;
-        platform::GameObject* marker = owner->scene()->CreateGameObject(name, owner->transform());
-        marker->transform()->SetPosition(world);
-        return marker;
-    }
-};
-
-void ReadPlatformBase(CourseFieldReader& r, PlatformBase& p) {
-    p.disabledXVelocity = r.Bool("disabledXVelocity", false);
-    p.exitDirection = r.Direction("exitDirection", p.exitDirection);
-}
+// A named point of an element (a teleport's target, a slide's ends) becomes a child object at that world position.
+using Markers = GadgetMarkers;
 
 void ReadTrampoline(CourseFieldReader& r, Trampoline& t, const Markers&) {
     ReadPlatformBase(r, t);
@@ -151,6 +145,14 @@ constexpr std::array kKinds{
     ElementKind{"Teleport", false, Check<Teleport, ReadTeleport>},
     ElementKind{"BreakForce", false, Check<BreakForce, ReadBreakForce>},
     ElementKind{"DirectionCheck", false, Check<DirectionCheck, ReadDirectionCheck>},
+    ElementKind{"Swing", false, Check<Swing, ReadSwing>},
+    ElementKind{"Zipline", false, Check<Zipline, ReadZipline>},
+    ElementKind{"LadderPlatform", false, Check<LadderPlatform, ReadLadderPlatform>},
+    ElementKind{"LadderExit", false, Check<LadderExit, ReadLadderExit>},
+    ElementKind{"PolePlatform", false, Check<PolePlatform, ReadPolePlatform>},
+    ElementKind{"Rope", false, Check<Rope, ReadRope>},
+    ElementKind{"RopeExit", false, Check<RopeExit, ReadRopeExit>},
+    ElementKind{"AirBootsPlatform", false, Check<AirBootsPlatform, ReadAirBootsPlatform>},
 };
 
 }  // namespace

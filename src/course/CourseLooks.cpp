@@ -40,6 +40,28 @@ std::shared_ptr<platform::Material> CourseLooks::Element(std::string_view type) 
     return it == looks.end() ? nullptr : it->second;
 }
 
+std::shared_ptr<platform::Material> CourseLooks::Gadget(std::string_view type) {
+    static const std::map<std::string, std::shared_ptr<Material>, std::less<>> looks{
+        {"Swing", Make(Color32(70, 70, 80), "SwingBar")},
+        {"SwingRotate", Make(Color32(230, 90, 60), "SwingArm")},
+        {"Zipline", Make(Color32(40, 40, 45), "ZiplineCable")},
+        {"LadderPlatform", Make(Color32(200, 150, 70), "LadderRail")},
+        {"PolePlatform", Make(Color32(225, 60, 50), "FirePole")},
+        {"DancePole", Make(Color32(215, 215, 225), "DancePole")},
+        {"Rope", Make(Color32(190, 150, 90), "Rope")},
+        {"AirBootsPlatform", Make(Color32(60, 120, 240), "AirBootsPad")},
+    };
+    auto it = looks.find(type);
+    return it == looks.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<platform::Material> CourseLooks::CoinLook(int type) {
+    static const std::shared_ptr<Material> looks[] = {Make(Color32(255, 205, 40), "Coin1"),
+                                                      Make(Color32(255, 160, 30), "Coin2"),
+                                                      Make(Color32(250, 235, 120), "Coin3")};
+    return looks[type < 0 || type > 2 ? 0 : type];
+}
+
 std::shared_ptr<platform::Material> CourseLooks::Finish() {
     static const auto finish = [] {
         auto m = Make(platform::Color(1), "Finish");

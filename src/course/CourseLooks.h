@@ -18,6 +18,10 @@ public:
     // The look of an element type; none for the volumes that are not drawn (markers, direction checks).
     static std::shared_ptr<platform::Material> Element(std::string_view type);
     static std::shared_ptr<platform::Material> Finish();
+    // The gadgets' own parts: bars, cables, ropes, poles, ladder rails, pads; none for a type that has no look.
+    static std::shared_ptr<platform::Material> Gadget(std::string_view type);
+    // The coins' gold, a shade per coin type (0..2).
+    static std::shared_ptr<platform::Material> CoinLook(int type);
     static std::shared_ptr<platform::Material> Prop(const glm::vec4& color);
 };
 

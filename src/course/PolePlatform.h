@@ -1,13 +1,14 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "course/PlatformBase.h"
 #include "course/PoleType.h"
 
 namespace hopline {
 
-// A vertical post a racer grips and slides down. The slide is still to come: for now the pole only holds its
-// settings.
+// A vertical post a racer grips and slides down to the ground. After a jump off it the racer runs along the exit
+// direction, without forward drive until it lands when disabledXVelocity is set.
 class PolePlatform : public PlatformBase {
 public:
     PoleType poleType = PoleType::Fire;
@@ -15,6 +16,8 @@ public:
     float downGravity = 0;
     // The impulse of a jump off the pole.
     glm::vec3 exitForce{0};
+    float jumpRange = 0.5f;
+    std::vector<glm::vec3> jumpPath;
 
     glm::vec3 GetExitForce() const { return exitForce; }
     float GetPoleSpeedMultiplier() const { return downGravity; }

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "course/PlatformBase.h"
 #include "platform/scene/Ref.h"
 
@@ -11,6 +13,18 @@ public:
     platform::Ref<platform::GameObject> finishPosition;
     // The ride speed as a multiple of the racer's run speed.
     float speedMultiplier = 1;
+
+    // The unit vector from start to finish with its z then set to 0.
+    glm::vec3 GetZiplineDirection() const;
+    glm::vec3 GetFinishPosition() const;
+    float GetZiplineMultiplier() const { return speedMultiplier; }
+    glm::vec3 GetClosestPoint(const glm::vec3& target) const;
+    glm::vec3 GetMoveAxisPosition(glm::vec3 position) const;
+    // The ride time at a run speed of 9.5, logged for the course author.
+    float CalculateFullTime() const;
+
+private:
+    glm::vec3 StartPoint() const;
 };
 
 }  // namespace hopline

@@ -42,6 +42,12 @@ void RacerParts::Link(platform::GameObject& racer) {
     if (parts->jumpManager) parts->jumpManager->parts = shared;
     if (parts->collisionManager) parts->collisionManager->parts = shared;
     if (parts->taps) parts->taps->parts = shared;
+    if (parts->swingControl) parts->swingControl->parts = shared;
+    if (parts->ropeControl) parts->ropeControl->parts = shared;
+    if (parts->poleControl) parts->poleControl->parts = shared;
+    if (parts->ziplineControl) parts->ziplineControl->parts = shared;
+    if (parts->ladderControl) parts->ladderControl->parts = shared;
+    if (parts->airBootsControl) parts->airBootsControl->parts = shared;
 }
 
 }  // namespace hopline

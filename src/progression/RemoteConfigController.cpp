@@ -65,7 +65,7 @@ const std::vector<RemoteKey>& RemoteKeys() {
         {"AIDecreaseValue", &C::AIDecreaseValue, 3},
         {"ShowEliminatePlayer", &C::ShowEliminatePlayer, 1},
         {"RandomMap", &C::RandomMap, 0},
-        {"MapIDList", &C::MapIDList, "1,2,15,10,3,5,6,4,12,8,9,11,7,14,13,16,17,18,19,20,21,22,23"},
+        {"MapIDList", &C::MapIDList, "1,2,4,3,5,15,10,6,12,8,9,11,7,14,13,16,17,18,19,20,21,22,23"},
         {"SeasonRewardedStatus", &C::SeasonRewardedStatus, 1},
         {"InGameGold", &C::InGameGold, 0},
         {"BonusModeFrequency", &C::BonusModeFrequency, 3},

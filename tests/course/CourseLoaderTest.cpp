@@ -174,6 +174,64 @@ TEST(CourseLoaderTest, ACourseOfMoreThan4096BlocksIsRefusedBeforeItsListsAreRead
         << parsed.Error();
 }
 
+// One of every gadget, each with all of its settings.
+constexpr const char* kGadgetCourse = R"({
+    "name": "Gadget Run",
+    "start": {"position": [0, 1, 0], "direction": [1, 0, 0]},
+    "finish": {"position": [90, 2, 0], "size": [1, 4, 10], "finishDirection": [1, 0, 0]},
+    "elements": [
+        {"type": "Swing", "position": [5, 4, 0], "size": [1, 1, 6], "pivot": [5, 8, 0], "startEular": [0, 0, 40],
+         "finishEular": [0, 0, -40], "speed": 90, "startDirection": -1, "rotatorOn": false, "exitForce": [8, 12, 0],
+         "exitGravity": 30, "exitDirection": [1, 0, 0], "disabledXVelocity": true},
+        {"type": "Zipline", "position": [15, 4, 0], "size": [10, 4, 6], "startPosition": [10, 6, 0],
+         "finishPosition": [20, 4, 0], "speedMultiplier": 1.6},
+        {"type": "LadderPlatform", "position": [25, 4, 0], "size": [1, 8, 6], "startPosition": [26, 0, 0],
+         "finishPosition": [26, 8, 0], "ladderMultiplier": 0.6, "exitDirection": [1, 0, 0]},
+        {"type": "LadderExit", "position": [25, 8.5, 0], "size": [2, 0.5, 6]},
+        {"type": "PolePlatform", "position": [35, 4, 0], "size": [1, 8, 6], "poleType": "Fire", "downGravity": 20,
+         "exitForce": [5, 9, 0], "exitDirection": [1, 0, 0]},
+        {"type": "Rope", "position": [45, 9, 0], "size": [1, 0.5, 6], "ropeFinishPosition": [45, 2, 0],
+         "exitForce": [6, 10, 0], "ropeMultiplier": 1.2, "segmentScale": 0.5, "segmentDrag": 3},
+        {"type": "RopeExit", "position": [45, 7, 0], "size": [3, 0.5, 6]},
+        {"type": "AirBootsPlatform", "position": [55, 0.5, 0], "size": [2, 1, 6], "airForce": 40,
+         "forceAcceleration": 30, "maxAirForce": 70, "exitDirection": [6, 12, 0]}
+    ],
+    "aiTriggers": [{"position": [4, 1, 0], "size": [1, 2, 6], "info": {"isSwing": true, "swingCooldownTime": 0.5,
+        "isOptional": true, "isMinDelayed": true, "isPerfectClimbingUp": true, "isBestWay": true, "isTrap": true,
+        "suddenFirstJumpWhenDoubleJump": true}}]
+})";
+
+TEST(CourseLoaderTest, EveryGadgetReadsAndABadGadgetFieldIsNamed) {
+    ASSERT_TRUE(CourseLoader::Parse(kGadgetCourse, "gadgets.json"));
+    const BadField cases[] = {
+        {R"("speed": 90)", R"("speed": 0)", "element 0 (Swing)", "field speed"},
+        {R"("startDirection": -1)", R"("startDirection": 2)", "element 0 (Swing)", "field startDirection"},
+        {R"("pivot": [5, 8, 0], )", "", "element 0 (Swing)", "field pivot: missing"},
+        {R"("finishPosition": [20, 4, 0])", R"("finishPosition": [10, 6, 0])", "element 1 (Zipline)",
+         "field finishPosition"},
+        {R"("speedMultiplier": 1.6)", R"("speedMultiplier": 0)", "element 1 (Zipline)", "field speedMultiplier"},
+        {R"("ladderMultiplier": 0.6)", R"("ladderMultiplier": -1)", "element 2 (LadderPlatform)",
+         "field ladderMultiplier"},
+        {R"("size": [2, 0.5, 6]})", R"("size": [2, 0.5, 6], "offSet": 1})", "element 3 (LadderExit)", "field offSet"},
+        {R"("poleType": "Fire")", R"("poleType": "Ice")", "element 4 (PolePlatform)", "field poleType"},
+        {R"("segmentScale": 0.5)", R"("segmentScale": 0)", "element 5 (Rope)", "field segmentScale"},
+        {R"("segmentScale": 0.5)", R"("segmentScale": 0.001)", "element 5 (Rope)", "field segmentScale: gives more"},
+        {R"("downGravity": 20)", R"("downGravity": -20)", "element 4 (PolePlatform)", "field downGravity"},
+        {R"("ropeFinishPosition": [45, 2, 0],)", "", "element 5 (Rope)", "field ropeFinishPosition: missing"},
+        {R"("maxAirForce": 70)", R"("maxAirForce": "lots")", "element 7 (AirBootsPlatform)", "field maxAirForce"},
+        {R"("isTrap": true)", R"("isTrap": "yes")", "aiTrigger 0 info", "field isTrap"},
+    };
+    for (const BadField& c : cases) {
+        std::string text = kGadgetCourse;
+        const auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, c.from.size(), c.to);
+        auto parsed = CourseLoader::Parse(text, "bad.json");
+        ASSERT_FALSE(parsed) << c.where;
+        EXPECT_NE(parsed.Error().find("bad.json: " + c.where + ": " + c.field), std::string::npos) << parsed.Error();
+    }
+}
+
 TEST(CourseLoaderTest, TextThatIsNotJsonNamesTheFile) {
     auto parsed = CourseLoader::Parse("{\"name\": ", "cut.json");
     ASSERT_FALSE(parsed);
@@ -217,7 +275,7 @@ TEST(CourseLoaderTest, TheStarterCoursesLoadAndTogetherHoldEveryElement) {
     test::LogCapture log;
     auto courses = CourseLoader::LoadFolder(std::filesystem::path(HOPLINE_SOURCE_DIR) / "data" / "courses");
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
-    ASSERT_EQ(courses.size(), 3u);
+    ASSERT_EQ(courses.size(), 6u);
     std::set<std::string> types;
     for (const auto& course : courses) {
         // Every lap ends where the next one starts.
@@ -239,8 +297,18 @@ TEST(CourseLoaderTest, TheStarterCoursesLoadAndTogetherHoldEveryElement) {
             throws.insert(object->GetComponent<Trampoline>()->disabledXVelocity);
         }
     EXPECT_EQ(throws, (std::set<bool>{false, true}));
-    EXPECT_EQ(types, (std::set<std::string>{"Trampoline", "Ramp", "SlidePlatform", "FlipPlatform", "ForceArea",
-                                            "SpeedArea", "Teleport", "BreakForce", "DirectionCheck"}));
+    EXPECT_EQ(types,
+              (std::set<std::string>{"Trampoline", "Ramp", "SlidePlatform", "FlipPlatform", "ForceArea", "SpeedArea",
+                                     "Teleport", "BreakForce", "DirectionCheck", "Swing", "Zipline", "LadderPlatform",
+                                     "LadderExit", "PolePlatform", "Rope", "RopeExit", "AirBootsPlatform"}));
+    // Every gadget appears at least twice across the courses.
+    for (const char* gadget : {"Swing", "Zipline", "LadderPlatform", "PolePlatform", "Rope", "AirBootsPlatform"}) {
+        int count = 0;
+        for (const auto& course : courses)
+            count += static_cast<int>(std::count_if(course->elements.begin(), course->elements.end(),
+                                                    [&](const CourseElement& e) { return e.type == gadget; }));
+        EXPECT_GE(count, 2) << gadget;
+    }
     EXPECT_TRUE(std::any_of(courses.begin(), courses.end(), [](const auto& c) { return c->rootMotion.size() >= 2; }))
         << "a climb needs its start and end markers";
 }

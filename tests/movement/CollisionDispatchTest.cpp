@@ -133,7 +133,8 @@ TEST_F(CollisionDispatchTest, GadgetLinesEndTheDispatchOnlyWhenTheyAct) {
         auto* area = Volume<SpeedArea>(*this, c.what, [](SpeedArea& s) { s.speedMultiplier = 2; });
         c.add(*area->gameObject());
         StartRace();
-        ASSERT_TRUE(PassGate(*this, racer)) << c.what;
+        // A gadget that takes the racer holds it in the gate.
+        ASSERT_TRUE(RunUntil([&] { return Position().x > 6 || IsGadgetState(racer->GetState()); }, 120)) << c.what;
         EXPECT_FLOAT_EQ(racer->speedMultiplier, c.speedApplies ? 2 : 1) << c.what;
     }
 }

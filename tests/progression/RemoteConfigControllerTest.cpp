@@ -105,7 +105,7 @@ TEST_F(RemoteConfigControllerTest, AFirstRunWithoutNetworkUsesTheRegisteredDefau
     EXPECT_FALSE(C::ClassicModeOn);
     EXPECT_EQ(C::BattleRoyalePlayerCount, 4);
     EXPECT_EQ(C::levelWinPoints, "5,10,1000");
-    EXPECT_EQ(C::MapIDList, "1,2,15,10,3,5,6,4,12,8,9,11,7,14,13,16,17,18,19,20,21,22,23");
+    EXPECT_EQ(C::MapIDList, "1,2,4,3,5,15,10,6,12,8,9,11,7,14,13,16,17,18,19,20,21,22,23");
     EXPECT_EQ(C::AIIncreaseValue, 3);
     EXPECT_EQ(C::PassLevelGoldCount, 500);
     EXPECT_EQ(C::TournamentMatchLapCount, 3);
@@ -118,7 +118,7 @@ TEST_F(RemoteConfigControllerTest, AFirstRunWithoutNetworkUsesTheRegisteredDefau
     EXPECT_EQ(log.Count("RemoteConfig configured and ready!"), 1);
     EXPECT_EQ(log.Count("Fetch encountered an error."), 1);
     EXPECT_EQ(log.Count("Fetch failed for unknown reason"), 1);
-    EXPECT_EQ(log.Count("map id list: 1,2,15,10,3"), 1);
+    EXPECT_EQ(log.Count("map id list: 1,2,4,3,5"), 1);
 }
 
 TEST_F(RemoteConfigControllerTest, FetchedValuesAreReadByTheirRules) {

@@ -49,6 +49,7 @@ inline constexpr std::string_view RacerTestAnimator = R"({
       {"name": "Run", "clip": "run"},
       {"name": "Jump Start", "clip": "jumpStart", "loop": false, "length": 0.4},
       {"name": "Slide Start", "clip": "slideStart", "loop": false, "length": 0.3},
+      {"name": "Swing Loop", "clip": "swing", "length": 1.2},
       {"name": "Climb Over", "clip": "climbOver", "loop": false, "length": 1.2}
     ],
     "transitions": [
