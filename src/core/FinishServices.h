@@ -46,6 +46,8 @@ public:
         // Runs closeCallback exactly once, when the advert closes or at once when none can be shown.
         virtual void showInterstitial(std::function<void()> closeCallback) = 0;
         virtual bool interstitialAvailable() const = 0;
+        // Whether a rewarded video is loaded, so a button that offers one may show.
+        virtual bool isRewardedReady() const { return false; }
     };
 
     class Analytics {
@@ -53,6 +55,11 @@ public:
         virtual ~Analytics() = default;
         virtual void RewardedButtonClicked() = 0;
         virtual void RewardedButtonCompleted() = 0;
+        // The finish screen's offers; nothing is reported by an analytics service that does not count them.
+        virtual void RewardedButtonShown() {}
+        virtual void PassSeasonButtonClicked() {}
+        virtual void BonusRewardedButtonClicked() {}
+        virtual void BonusRewardedButtonCompleted() {}
     };
 
     static inline platform::Instance<Standings> standings;

@@ -1,5 +1,6 @@
 #include "ui/GameScreens.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameManager.h"
@@ -19,11 +20,14 @@
 #include "platform/ui/OverlayStack.h"
 #include "platform/ui/QuitRequest.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/BonusFinishUi.h"
+#include "ui/BonusLoadingUi.h"
+#include "ui/FinishUi.h"
 #include "ui/GamePlayUi.h"
+#include "ui/LeaderboardItem.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuUi.h"
 #include "ui/ProgressBarScript.h"
-#include "ui/RaceResultUi.h"
 #include "ui/SearchUi.h"
 #include "ui/SearchingPlayer.h"
 #include "ui/StageView.h"
@@ -44,6 +48,8 @@ constexpr glm::vec3 kStageCameraPosition{16, 2.2f, 0};
 constexpr float kStageCameraFieldOfView = 36;
 constexpr float kNameHeight = 2.2f;
 constexpr int kCountdownPixels = 360;
+// The standings have room for a full race even when the scene has fewer racers.
+constexpr std::size_t kLeastStandingsRows = 8;
 
 template <class Screen>
 Screen* BuildScreen(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings,
@@ -52,6 +58,18 @@ Screen* BuildScreen(Scene& scene, platform::Transform* canvas, const GameScreens
     auto* screen = widgets.root()->AddComponent<Screen>();
     screen->Bind(widgets);
     return screen;
+}
+
+// A view that is not a switchable screen: shown by activating it.
+template <class View>
+View* BuildView(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings,
+                const std::string& file) {
+    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / file);
+    // Bound while inactive, so each view measures its widgets as the file lays them out.
+    widgets.root()->SetActive(false);
+    auto* view = widgets.root()->AddComponent<View>();
+    view->Bind(widgets);
+    return view;
 }
 
 void BuildProgressBar(MainMenuUi& menu, const UiWidgets& widgets) {
@@ -66,6 +84,29 @@ MainMenuUi* BuildMainMenu(Scene& scene, platform::Transform* canvas, const GameS
     menu->Bind(widgets);
     BuildProgressBar(*menu, widgets);
     return menu;
+}
+
+// One standings row per racer of the largest race, each from the row's own layout file.
+void BuildStandings(Scene& scene, FinishUi& finish, const GameScreensSettings& settings) {
+    platform::Transform* board = finish.leaderBoardPanel.leaderBoard->transform();
+    const std::size_t rows = std::max<std::size_t>(settings.racers.size(), kLeastStandingsRows);
+    for (std::size_t i = 0; i < rows; ++i) {
+        UiWidgets widgets = UiLayout::Build(scene, board, settings.dataFolder / "ui" / "leaderboard_item.json");
+        auto* item = widgets.root()->AddComponent<LeaderboardItem>();
+        item->Bind(widgets);
+        finish.leaderBoardPanel.leaderBoardItems.emplace_back(item);
+    }
+}
+
+FinishUi* BuildFinish(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings) {
+    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "finish.json");
+    auto* finish = widgets.root()->AddComponent<FinishUi>();
+    finish->Bind(widgets);
+    auto* bar = widgets.Get<ProgressBarScript>("progressBar");
+    bar->Bind(widgets);
+    finish->progressBarScript = bar;
+    BuildStandings(scene, *finish, settings);
+    return finish;
 }
 
 GameObject* BuildStage(Scene& scene, SearchUi& search, const GameScreensSettings& settings) {
@@ -174,8 +215,10 @@ UiManagerNew* BuildGameScreens(Scene& scene, const GameScreensSettings& settings
     auto* search = BuildScreen<SearchUi>(scene, root, settings, "search.json");
     ui->searchUi = search;
     ui->gamePlayUi = BuildHud(scene, root, settings);
-    ui->finishUi = BuildScreen<RaceResultUi>(scene, root, settings, "race_result.json");
+    ui->finishUi = BuildFinish(scene, root, settings);
     BuildTournamentSearch(scene, root, settings);
+    ui->bonusLoadingUi = BuildView<BonusLoadingUi>(scene, root, settings, "bonus_loading.json");
+    ui->bonusFinishUi = BuildView<BonusFinishUi>(scene, root, settings, "bonus_finish.json");
     BuildOverlays(scene, root, settings, *ui);
     ui->searchPlatform = BuildStage(scene, *search, settings);
     BuildLoading(scene, settings);

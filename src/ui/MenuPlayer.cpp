@@ -3,9 +3,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/QuitRequest.h"
+#include "ui/FinishUi.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuUi.h"
-#include "ui/RaceResultUi.h"
 #include "ui/UiManagerNew.h"
 #include "ui/UiPress.h"
 
@@ -32,7 +32,7 @@ void MenuPlayer::Update() {
         }
         if (MainMenuUi* menu = ui->mainMenuUi.Get()) UiPress::Press(menu->playButton.Get());
     } else if (ui->CurrentPanel() == UiPanelType::Finish) {
-        if (RaceResultUi* result = ui->finishUi.Get()) UiPress::Press(result->nextButton.Get());
+        if (FinishUi* finish = ui->finishUi.Get()) UiPress::Press(finish->returnToMainMenuButton.Get());
     }
 }
 

@@ -168,6 +168,8 @@ void AddRowLayout(GameObject* object, const WidgetReader& w, const std::string& 
     if (!group) return;
     group->childAlignment = layout == "horizontal" ? platform::TextAlignment::Left : platform::TextAlignment::Top;
     group->spacing = w.Number("spacing", 0);
+    const auto padding = static_cast<int>(w.Number("padding", 0));
+    group->padding = {padding, padding, padding, padding};
 }
 
 void AddLook(platform::Scene& scene, GameObject* object, const WidgetReader& w, const std::string& source) {

@@ -1,13 +1,15 @@
 #include "ui/UiManagerNew.h"
 
 #include "core/GameManager.h"
+#include "core/RaceManagerServices.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/OverlayStack.h"
 #include "presentation/BasicRoutineHandler.h"
 #include "progression/Values.h"
+#include "ui/BonusFinishUi.h"
+#include "ui/FinishUi.h"
 #include "ui/GamePlayUi.h"
 #include "ui/MainMenuUi.h"
-#include "ui/RaceResultUi.h"
 #include "ui/SearchUi.h"
 #include "ui/UiServiceSlots.h"
 
@@ -136,9 +138,9 @@ void UiManagerNew::OnGameFinished(GameMode gameMode, int rank) {
     GameManager* game = GameManager::Instance;
     if (!game) return;
     if (game->IsInBonusMode()) {
-        // The bonus result view comes with the finish screens; until then the race result leads back.
-        ShowPanel(UiPanelType::Finish);
-        if (RaceResultUi* result = finishUi.Get()) result->UpdateFinishUi(gameMode, rank);
+        ShowPanel(UiPanelType::Empty);
+        const int coins = RaceManagerServices::coins ? RaceManagerServices::coins->collectedCoinCountInOneLevel() : 0;
+        if (BonusFinishUi* result = bonusFinishUi.Get()) result->SetupPanel(coins);
         return;
     }
     if (game->IsInRecordMode()) {
@@ -148,7 +150,7 @@ void UiManagerNew::OnGameFinished(GameMode gameMode, int rank) {
     if (game->isTournamentGame) return;
     Values::SetGameCount(Values::GameCount() + 1);
     ShowPanel(UiPanelType::Finish);
-    if (RaceResultUi* result = finishUi.Get()) result->UpdateFinishUi(gameMode, rank);
+    if (FinishUi* finish = finishUi.Get()) finish->UpdateFinishUi(gameMode, rank);
 }
 
 }  // namespace hopline

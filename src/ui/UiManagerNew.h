@@ -18,10 +18,12 @@ class OverlayStack;
 
 namespace hopline {
 
+class BonusFinishUi;
+class BonusLoadingUi;
 class GamePlayUi;
 class Level;
 class MainMenuUi;
-class RaceResultUi;
+class FinishUi;
 class SearchUi;
 class UiPanelBase;
 class UiServiceSlots;
@@ -35,11 +37,12 @@ public:
     // The UI is drawn by the toolkit's canvas, which stands in for a UI camera (see platform/ui/CanvasUnits.h).
     platform::Ref<platform::Camera> uiCamera;
     platform::Ref<MainMenuUi> mainMenuUi;
-    // The finish slot: the race result until the finish screens are built.
-    platform::Ref<RaceResultUi> finishUi;
+    platform::Ref<FinishUi> finishUi;
     platform::Ref<SearchUi> searchUi;
     platform::Ref<GamePlayUi> gamePlayUi;
     platform::Ref<platform::GameObject> rateusPanel;
+    platform::Ref<BonusLoadingUi> bonusLoadingUi;
+    platform::Ref<BonusFinishUi> bonusFinishUi;
     // Screens still to come; their places in the list stay empty until then.
     platform::Ref<UiPanelBase> worldRecordUi;
     platform::Ref<UiPanelBase> tournamentUi;

@@ -10,6 +10,7 @@ namespace hopline {
 // the panel manager. It fills their slots while it lives and empties them when it goes.
 class UiServiceSlots : public RaceManagerServices::Panels,
                        public FinishServices::Panels,
+                       public FinishServices::Standings,
                        public ProgressionServices::Panels,
                        public RacerServices::RaceScreens {
 public:
@@ -31,6 +32,8 @@ public:
     void ShowTournamentFinish() override;
     void ShowRateUsPanel() override;
     void ShowTourPopup(int tourId) override;
+    void BattleRoyaleFinished() override;
+    void FixedRaceFinish() override;
     // The progression managers'.
     void OpenGoldPopup() override;
     void ShowTournamentPanel() override;
