@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/RaceScene.h"
 #include "app/RaceStarter.h"
+#include "app/ScreenLookAt.h"
 #include "movement/Controller.h"
 #include "movement/RacerFactory.h"
 #include "platform/scene/Scene.h"
@@ -34,6 +35,8 @@ void AddScreens(platform::Scene& scene, const Options& options, const RaceScene&
     settings.drawModels = drawn;
     if (drawn) settings.modelAnimator = RacerFactory::LoadAnimator(settings.dataFolder / "animators" / "racer.json");
     BuildGameScreens(scene, settings);
+    if (ScreenLookAt::Knows(options.scene))
+        scene.CreateGameObject("Screen Look")->AddComponent<ScreenLookAt>()->screen = options.scene;
     // The look-at scenes of the matchmaking and the race walk there by themselves, as does a run without a
     // window that the player bot plays.
     const bool walk = options.scene == "search" || options.scene == "race" || (options.headless && options.playerBot);
@@ -46,10 +49,11 @@ void AddScreens(platform::Scene& scene, const Options& options, const RaceScene&
 }  // namespace
 
 bool IsGameScene(const std::string& name) {
-    return name == "game" || name == "menu" || name == "search" || name == "race";
+    return name == "game" || name == "menu" || name == "search" || name == "race" || ScreenLookAt::Knows(name);
 }
 
 void BuildGameScene(platform::Scene& scene, const Options& options) {
+    ScreenLookAt::PrepareStore(options.scene);
     const bool drawn = !options.headless || options.screenshot.has_value();
     RaceScene race = BuildGameWorld(scene, options, drawn);
     // A race that plays itself: for a look at the game, or a demo on a screen.

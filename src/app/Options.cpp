@@ -27,7 +27,8 @@ void AddWindowOptions(CLI::App& app, Options& o, std::string& window, std::strin
     app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
     app.add_option("--screenshot", screenshot, "Render the frames, then write the last one to this PNG file");
     app.add_option("--scene", o.scene,
-                   "The scene to build: game (default); a look at a screen: menu, search, race; or figures, text");
+                   "The scene to build: game (default); a look at a screen: menu, search, race, finish, standings, "
+                   "tournament, records, daily, developer; or figures, text");
     app.add_option("--language", language, "Language code for this run (EN, TR, RU, ZH, KO, JA, PT, DE, FR, ES, IT)");
     app.add_option("--remote-config", remoteConfig, "Source of remote values: http://, https:// or file:// URL");
 }

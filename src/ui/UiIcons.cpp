@@ -38,7 +38,9 @@ float Triangle(Point p, Point a, Point b, Point c) {
         const Point n = glm::normalize(Point(e.y, -e.x));
         return glm::dot(p - from, n);
     };
-    return std::max({edge(a, b), edge(b, c), edge(c, a)});
+    // Either winding: inside is where all three edges agree.
+    const float ab = edge(a, b), bc = edge(b, c), ca = edge(c, a);
+    return std::min(std::max({ab, bc, ca}), std::max({-ab, -bc, -ca}));
 }
 
 // One coloured shape of an icon, painted over the ones before it.
