@@ -10,6 +10,7 @@
 #include "progression/MapRecordManager.h"
 #include "progression/RemoteConfigController.h"
 #include "progression/SeasonManager.h"
+#include "progression/Values.h"
 #include "ui/FinishUi.h"
 #include "ui/UiManagerNew.h"
 
@@ -34,6 +35,8 @@ void ScreenLookAt::PrepareStore(const std::string& scene) {
     SeasonManager::SetCurrentSeason(kLookSeason);
     SeasonManager::SetCurrentStage(1);
     platform::PlayerPrefs::SetInt("PlayerGoldCount", kLookGold);
+    // The look chooses which courses are done; a first start would mark them from the season.
+    Values::SetOldUserCompletedMapIDsOperationFinished(true);
 }
 
 void ScreenLookAt::Start() {
@@ -48,6 +51,17 @@ void ScreenLookAt::OnDestroy() {
 void ScreenLookAt::OnLoadingFinished() {
     if (screen == "finish") ShowFinish(false);
     if (screen == "standings") ShowFinish(true);
+    if (screen == "records") ShowRecords();
+}
+
+// The first course done with a best, the second open with a best from an attempt, the rest locked.
+void ScreenLookAt::ShowRecords() {
+    LevelRecordData records;
+    records.SaveTimeOfMap(0, kLookBestTime);
+    records.SaveTimeOfMap(1, kLookBestTime * 1.4f);
+    MapRecordManager::Instance().SetMyRecords(records);
+    Values::SetCompletedMapIDs("_0");
+    if (UiManagerNew* ui = UiManagerNew::Instance) ui->ShowPanel(UiPanelType::WorldRecord);
 }
 
 // The finish look is a lost battle royale with the pass offer; the standings look a classic race the player won

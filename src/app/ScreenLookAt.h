@@ -23,6 +23,7 @@ public:
 private:
     void OnLoadingFinished();
     void ShowFinish(bool fixedLap);
+    void ShowRecords();
 
     bool _subscribed = false;
 };

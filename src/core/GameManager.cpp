@@ -7,10 +7,10 @@
 #include "ai/DirectionArrowManager.h"
 #include "ai/NavMeshManager.h"
 #include "core/RaceManagerServices.h"
+#include "core/RacerRaceLink.h"
 #include "core/RankingManager.h"
 #include "course/CourseBuilder.h"
 #include "localisation/MultiLanguageControl.h"
-#include "core/RacerRaceLink.h"
 #include "localisation/SceneSingleton.h"
 #include "movement/Controller.h"
 #include "platform/data/Json.h"
@@ -149,8 +149,7 @@ std::vector<Controller*> GameManager::GetActivePlayers() const {
 int GameManager::GetActivePlayerOnGame() const { return static_cast<int>(GetActivePlayers().size()); }
 
 int GameManager::GetLivePlayerCount() const {
-    return static_cast<int>(
-        std::count_if(players.begin(), players.end(), [](Controller* r) { return r->IsInRace(); }));
+    return static_cast<int>(std::count_if(players.begin(), players.end(), [](Controller* r) { return r->IsInRace(); }));
 }
 
 int GameManager::GetCurrentMapID() const {
@@ -334,6 +333,8 @@ void GameManager::StartGameToWorldRecord(int mapID) {
     isBonusMode = false;
     isTournamentGame = false;
     isRecordMode = true;
+    // The attempt's time is the record of the course it is run on, not of the last normal race's course.
+    if (!levels.empty()) currentMapIndex = CourseIndex(mapID);
     if (Services::panels) Services::panels->ShowEmptyPanel();
     StartCoroutine(AtEndOfFrame([this, mapID] {
         gameMode = GameMode::fixedLap;

@@ -17,9 +17,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/OverlayStack.h"
 #include "platform/ui/QuitRequest.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "ui/BonusFinishUi.h"
 #include "ui/BonusLoadingUi.h"
 #include "ui/FinishUi.h"
@@ -28,6 +31,7 @@
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuUi.h"
 #include "ui/ProgressBarScript.h"
+#include "ui/RecordMapItem.h"
 #include "ui/SearchUi.h"
 #include "ui/SearchingPlayer.h"
 #include "ui/StageView.h"
@@ -35,6 +39,7 @@
 #include "ui/TournamentSearchUI.h"
 #include "ui/UiLayout.h"
 #include "ui/UiManagerNew.h"
+#include "ui/WorldRecordUi.h"
 
 namespace hopline {
 namespace {
@@ -107,6 +112,31 @@ FinishUi* BuildFinish(Scene& scene, platform::Transform* canvas, const GameScree
     finish->progressBarScript = bar;
     BuildStandings(scene, *finish, settings);
     return finish;
+}
+
+// One record row per course the race manager holds, in map-index order, in a list that scrolls.
+WorldRecordUi* BuildRecords(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings) {
+    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "world_record.json");
+    auto* records = widgets.root()->AddComponent<WorldRecordUi>();
+    records->Bind(widgets);
+    auto* list = widgets.Get<platform::ScrollRect>("recordList");
+    widgets.Find("recordList")->AddComponent<platform::RectMask>();
+    list->content = records->recordContent;
+    const int courses = settings.game ? static_cast<int>(settings.game->levels.size()) : 0;
+    float height = 0;
+    for (int map = 0; map < courses; ++map) {
+        UiWidgets row = UiLayout::Build(scene, records->recordContent->transform(),
+                                        settings.dataFolder / "ui" / "record_map_item.json");
+        auto* item = row.root()->AddComponent<RecordMapItem>();
+        item->Bind(row);
+        item->mapID = map;
+        item->worldRecordUi = records;
+        records->recordItems.emplace_back(item);
+        height += row.root()->GetComponent<platform::RectTransform>()->size().y;
+    }
+    const float spacing = widgets.Get<platform::VerticalLayoutGroup>("recordContent")->spacing;
+    records->recordContent->SetHeight(height + spacing * static_cast<float>(std::max(courses - 1, 0)));
+    return records;
 }
 
 GameObject* BuildStage(Scene& scene, SearchUi& search, const GameScreensSettings& settings) {
@@ -216,6 +246,7 @@ UiManagerNew* BuildGameScreens(Scene& scene, const GameScreensSettings& settings
     ui->searchUi = search;
     ui->gamePlayUi = BuildHud(scene, root, settings);
     ui->finishUi = BuildFinish(scene, root, settings);
+    ui->worldRecordUi = BuildRecords(scene, root, settings);
     BuildTournamentSearch(scene, root, settings);
     ui->bonusLoadingUi = BuildView<BonusLoadingUi>(scene, root, settings, "bonus_loading.json");
     ui->bonusFinishUi = BuildView<BonusFinishUi>(scene, root, settings, "bonus_finish.json");

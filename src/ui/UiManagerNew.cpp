@@ -12,6 +12,7 @@
 #include "ui/MainMenuUi.h"
 #include "ui/SearchUi.h"
 #include "ui/UiServiceSlots.h"
+#include "ui/WorldRecordUi.h"
 
 namespace hopline {
 namespace {
@@ -40,7 +41,7 @@ void UiManagerNew::BuildPanelList() {
                  platform::Ref<UiPanelBase>(finishUi.Get()),
                  platform::Ref<UiPanelBase>(searchUi.Get()),
                  platform::Ref<UiPanelBase>(gamePlayUi.Get()),
-                 worldRecordUi,
+                 platform::Ref<UiPanelBase>(worldRecordUi.Get()),
                  tournamentUi,
                  tournamentFinishUi};
 }

@@ -27,6 +27,7 @@ class FinishUi;
 class SearchUi;
 class UiPanelBase;
 class UiServiceSlots;
+class WorldRecordUi;
 
 // The one screen switcher: it holds every screen and overlay, shows one screen at a time, moves to the right
 // screen when a race is searched for, starts and ends, and passes lap and elimination news to the race screen.
@@ -43,8 +44,8 @@ public:
     platform::Ref<platform::GameObject> rateusPanel;
     platform::Ref<BonusLoadingUi> bonusLoadingUi;
     platform::Ref<BonusFinishUi> bonusFinishUi;
+    platform::Ref<WorldRecordUi> worldRecordUi;
     // Screens still to come; their places in the list stay empty until then.
-    platform::Ref<UiPanelBase> worldRecordUi;
     platform::Ref<UiPanelBase> tournamentUi;
     platform::Ref<UiPanelBase> tournamentFinishUi;
     platform::Ref<platform::GameObject> searchPlatform;

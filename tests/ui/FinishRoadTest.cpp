@@ -1,54 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "ai/PlayerBot.h"
-#include "app/GameScene.h"
-#include "app/Options.h"
 #include "core/FinishServices.h"
 #include "core/GameManager.h"
 #include "core/RaceManagerServices.h"
 #include "movement/Controller.h"
-#include "platform/input/Input.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Random.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NumberFormat.h"
-#include "platform/ui/QuitRequest.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/MapRecordManager.h"
 #include "progression/RemoteConfigController.h"
 #include "progression/SeasonManager.h"
 #include "ui/FinishUi.h"
 #include "ui/LeaderboardItem.h"
-#include "ui/LoadingPanel.h"
 #include "ui/MainMenuUi.h"
 #include "ui/ProgressBarScript.h"
-#include "ui/UiManagerNew.h"
-#include "ui/UiPress.h"
+#include "ui/UiGameTest.h"
 
 namespace hopline {
 namespace {
-
-constexpr int kRaceFrames = 60 * 300;
-
-// A rewarded video that is always loaded and always pays out; interstitials close at once.
-struct ReadyAdverts : FinishServices::Adverts {
-    void showRewarded(std::function<void()> rewardAction) override {
-        ++videos;
-        if (rewardAction) rewardAction();
-    }
-    void showInterstitial(std::function<void()> closeCallback) override {
-        if (closeCallback) closeCallback();
-    }
-    bool interstitialAvailable() const override { return false; }
-    bool isRewardedReady() const override { return true; }
-    int videos = 0;
-};
 
 // The developer switches with only "the player races alone" on: a race the player bot always wins.
 struct RaceAlone : RaceManagerServices::DeveloperSettings {
@@ -62,56 +33,20 @@ struct RaceAlone : RaceManagerServices::DeveloperSettings {
     bool useProps() const override { return false; }
 };
 
-bool Shown(const platform::Component* widget) { return widget && widget->gameObject()->activeInHierarchy(); }
-
-// The whole game without a window, through races that end on the finish screen, driven by presses at the
-// buttons' own places.
-class FinishRoadTest : public ::testing::Test {
+class FinishRoadTest : public UiGameTest {
 protected:
-    void SetUp() override {
-        platform::PlayerPrefs::OpenInMemory();
-        platform::Input::Reset();
-        platform::Input::SetScreenSize(540, 960);
-        platform::Random::InitState(3);
-        platform::QuitRequest::Clear();
-    }
-
-    // The game from a stored season and stage, through loading to the main menu.
-    void Start(int season, int stage) {
-        SeasonManager::SetCurrentSeason(season);
-        SeasonManager::SetCurrentStage(stage);
-        Options options;
-        options.headless = true;
-        BuildGameScene(scene, options);
-        ASSERT_TRUE(RunUntil([&] { return scene.FindObjectsOfType<LoadingPanel>().empty(); }, 600));
-    }
     void TearDown() override {
-        FinishServices::adverts = nullptr;
+        UiGameTest::TearDown();
         RaceManagerServices::developer = nullptr;
     }
 
-    UiManagerNew& ui() { return *UiManagerNew::Instance; }
     FinishUi& finish() { return *ui().finishUi; }
-    GameManager& game() { return *GameManager::Instance; }
-
-    bool RunUntil(const std::function<bool()>& done, int budget) {
-        for (int frame = 0; frame < budget; ++frame) {
-            if (done()) return true;
-            scene.RunFrame(1.0f / 60.0f);
-        }
-        return done();
-    }
-
-    void Press(const platform::Component* control) {
-        ASSERT_TRUE(UiPress::Press(control));
-        scene.RunFrames(2);
-    }
 
     // The player's racer wins alone with the bot at the wheel, or stands still among the others and drops out.
     void PlayerPlays(bool wins) {
         if (!wins) return;
         RaceManagerServices::developer = &alone;
-        game().players.front()->gameObject()->AddComponent<PlayerBot>();
+        PlayerBotDrives();
     }
 
     // From the main menu through one race to the finish screen, its buttons shown once the bar has filled.
@@ -125,7 +60,6 @@ protected:
     int FinishBarParts() { return static_cast<int>(finish().progressBarScript->_activeBars.size()); }
 
     RaceAlone alone;
-    platform::Scene scene;
 };
 
 // Season 6 has two stages, so a won race completes a stage and not the season.
