@@ -7,10 +7,10 @@
 #include "ai/DirectionArrowManager.h"
 #include "ai/NavMeshManager.h"
 #include "core/RaceManagerServices.h"
-#include "core/RacerRaceLink.h"
 #include "core/RankingManager.h"
 #include "course/CourseBuilder.h"
 #include "localisation/MultiLanguageControl.h"
+#include "core/RacerRaceLink.h"
 #include "localisation/SceneSingleton.h"
 #include "movement/Controller.h"
 #include "platform/data/Json.h"
@@ -149,7 +149,8 @@ std::vector<Controller*> GameManager::GetActivePlayers() const {
 int GameManager::GetActivePlayerOnGame() const { return static_cast<int>(GetActivePlayers().size()); }
 
 int GameManager::GetLivePlayerCount() const {
-    return static_cast<int>(std::count_if(players.begin(), players.end(), [](Controller* r) { return r->IsInRace(); }));
+    return static_cast<int>(
+        std::count_if(players.begin(), players.end(), [](Controller* r) { return r->IsInRace(); }));
 }
 
 int GameManager::GetCurrentMapID() const {
