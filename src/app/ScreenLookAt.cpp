@@ -10,6 +10,7 @@
 #include "progression/MapRecordManager.h"
 #include "progression/RemoteConfigController.h"
 #include "progression/SeasonManager.h"
+#include "progression/TournamentManager.h"
 #include "progression/Values.h"
 #include "ui/FinishUi.h"
 #include "ui/UiManagerNew.h"
@@ -52,6 +53,14 @@ void ScreenLookAt::OnLoadingFinished() {
     if (screen == "finish") ShowFinish(false);
     if (screen == "standings") ShowFinish(true);
     if (screen == "records") ShowRecords();
+    if (screen == "tournament") ShowTournament();
+}
+
+// Season 6: the first two tours open with a cup won in the first, the others locked.
+void ScreenLookAt::ShowTournament() {
+    if (TournamentManager* tournaments = TournamentManager::instance)
+        if (TourInfo* first = tournaments->GetTourInfo(0)) first->SetWinCount(1);
+    if (UiManagerNew* ui = UiManagerNew::Instance) ui->ShowPanel(UiPanelType::Tournament);
 }
 
 // The first course done with a best, the second open with a best from an attempt, the rest locked.

@@ -24,6 +24,7 @@ private:
     void OnLoadingFinished();
     void ShowFinish(bool fixedLap);
     void ShowRecords();
+    void ShowTournament();
 
     bool _subscribed = false;
 };

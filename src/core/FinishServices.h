@@ -60,6 +60,7 @@ public:
         virtual void PassSeasonButtonClicked() {}
         virtual void BonusRewardedButtonClicked() {}
         virtual void BonusRewardedButtonCompleted() {}
+        virtual void TournamentLoseEvent(int /*tourID*/) {}
     };
 
     static inline platform::Instance<Standings> standings;

@@ -36,7 +36,10 @@
 #include "ui/SearchingPlayer.h"
 #include "ui/StageView.h"
 #include "ui/TextSprite.h"
+#include "ui/TourItem.h"
+#include "ui/TournamentFinishUi.h"
 #include "ui/TournamentSearchUI.h"
+#include "ui/TournamentUI.h"
 #include "ui/UiLayout.h"
 #include "ui/UiManagerNew.h"
 #include "ui/WorldRecordUi.h"
@@ -55,6 +58,7 @@ constexpr float kNameHeight = 2.2f;
 constexpr int kCountdownPixels = 360;
 // The standings have room for a full race even when the scene has fewer racers.
 constexpr std::size_t kLeastStandingsRows = 8;
+constexpr int kTourCount = 4;
 
 template <class Screen>
 Screen* BuildScreen(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings,
@@ -225,10 +229,33 @@ void BuildLoading(Scene& scene, const GameScreensSettings& settings) {
     widgets.root()->AddComponent<LoadingPanel>()->Bind(widgets);
 }
 
-void BuildTournamentSearch(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings) {
-    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "tournament_search.json");
-    widgets.root()->AddComponent<TournamentSearchUI>()->Bind(widgets);
+TournamentSearchUI* BuildTournamentSearch(Scene& scene, platform::Transform* parent,
+                                          const GameScreensSettings& settings) {
+    UiWidgets widgets = UiLayout::Build(scene, parent, settings.dataFolder / "ui" / "tournament_search.json");
+    auto* search = widgets.root()->AddComponent<TournamentSearchUI>();
+    search->Bind(widgets);
     widgets.root()->SetActive(false);
+    return search;
+}
+
+// The four tours, each from the tour's layout file, and the pairing view over the bracket, all inside the
+// tournament screen so they hide with it.
+TournamentUI* BuildTournament(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings,
+                              WorldRecordUi* records) {
+    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "tournament.json");
+    auto* tournament = widgets.root()->AddComponent<TournamentUI>();
+    tournament->Bind(widgets);
+    for (int tour = 0; tour < kTourCount; ++tour) {
+        UiWidgets row =
+            UiLayout::Build(scene, tournament->tourListGo->transform(), settings.dataFolder / "ui" / "tour_item.json");
+        auto* item = row.root()->AddComponent<TourItem>();
+        item->Bind(row);
+        item->tourID = tour;
+        item->worldRecordUi = records;
+        tournament->tourItems.emplace_back(item);
+    }
+    tournament->searchUIGo = BuildTournamentSearch(scene, widgets.root()->transform(), settings);
+    return tournament;
 }
 
 }  // namespace
@@ -247,7 +274,8 @@ UiManagerNew* BuildGameScreens(Scene& scene, const GameScreensSettings& settings
     ui->gamePlayUi = BuildHud(scene, root, settings);
     ui->finishUi = BuildFinish(scene, root, settings);
     ui->worldRecordUi = BuildRecords(scene, root, settings);
-    BuildTournamentSearch(scene, root, settings);
+    ui->tournamentUi = BuildTournament(scene, root, settings, ui->worldRecordUi.Get());
+    ui->tournamentFinishUi = BuildScreen<TournamentFinishUi>(scene, root, settings, "tournament_finish.json");
     ui->bonusLoadingUi = BuildView<BonusLoadingUi>(scene, root, settings, "bonus_loading.json");
     ui->bonusFinishUi = BuildView<BonusFinishUi>(scene, root, settings, "bonus_finish.json");
     BuildOverlays(scene, root, settings, *ui);

@@ -11,6 +11,8 @@
 #include "ui/GamePlayUi.h"
 #include "ui/MainMenuUi.h"
 #include "ui/SearchUi.h"
+#include "ui/TournamentFinishUi.h"
+#include "ui/TournamentUI.h"
 #include "ui/UiServiceSlots.h"
 #include "ui/WorldRecordUi.h"
 
@@ -37,13 +39,10 @@ void UiManagerNew::Awake() {
 }
 
 void UiManagerNew::BuildPanelList() {
-    _uiPanels = {platform::Ref<UiPanelBase>(mainMenuUi.Get()),
-                 platform::Ref<UiPanelBase>(finishUi.Get()),
-                 platform::Ref<UiPanelBase>(searchUi.Get()),
-                 platform::Ref<UiPanelBase>(gamePlayUi.Get()),
-                 platform::Ref<UiPanelBase>(worldRecordUi.Get()),
-                 tournamentUi,
-                 tournamentFinishUi};
+    _uiPanels = {platform::Ref<UiPanelBase>(mainMenuUi.Get()),        platform::Ref<UiPanelBase>(finishUi.Get()),
+                 platform::Ref<UiPanelBase>(searchUi.Get()),          platform::Ref<UiPanelBase>(gamePlayUi.Get()),
+                 platform::Ref<UiPanelBase>(worldRecordUi.Get()),     platform::Ref<UiPanelBase>(tournamentUi.Get()),
+                 platform::Ref<UiPanelBase>(tournamentFinishUi.Get())};
 }
 
 void UiManagerNew::Start() {

@@ -26,6 +26,8 @@ class MainMenuUi;
 class FinishUi;
 class SearchUi;
 class UiPanelBase;
+class TournamentFinishUi;
+class TournamentUI;
 class UiServiceSlots;
 class WorldRecordUi;
 
@@ -45,9 +47,8 @@ public:
     platform::Ref<BonusLoadingUi> bonusLoadingUi;
     platform::Ref<BonusFinishUi> bonusFinishUi;
     platform::Ref<WorldRecordUi> worldRecordUi;
-    // Screens still to come; their places in the list stay empty until then.
-    platform::Ref<UiPanelBase> tournamentUi;
-    platform::Ref<UiPanelBase> tournamentFinishUi;
+    platform::Ref<TournamentUI> tournamentUi;
+    platform::Ref<TournamentFinishUi> tournamentFinishUi;
     platform::Ref<platform::GameObject> searchPlatform;
     platform::Ref<platform::GameObject> goldPopup;
     platform::Ref<platform::GameObject> waitPanel;

@@ -7,6 +7,9 @@
 #include "ui/FinishUi.h"
 #include "ui/GamePlayUi.h"
 #include "ui/MainMenuUi.h"
+#include "ui/MatchTreeUI.h"
+#include "ui/TournamentFinishUi.h"
+#include "ui/TournamentUI.h"
 #include "ui/UiManagerNew.h"
 
 namespace hopline {
@@ -34,6 +37,8 @@ UiServiceSlots::UiServiceSlots() {
     RaceManagerServices::panels = this;
     FinishServices::panels = this;
     FinishServices::standings = this;
+    FinishServices::tournamentScreen = this;
+    ProgressionServices::tournamentScreen = this;
     ProgressionServices::panels = this;
     RacerServices::raceScreens = this;
 }
@@ -44,6 +49,10 @@ UiServiceSlots::~UiServiceSlots() {
     if (FinishServices::panels.Get() == static_cast<FinishServices::Panels*>(this)) FinishServices::panels = nullptr;
     if (FinishServices::standings.Get() == static_cast<FinishServices::Standings*>(this))
         FinishServices::standings = nullptr;
+    if (FinishServices::tournamentScreen.Get() == static_cast<FinishServices::TournamentScreen*>(this))
+        FinishServices::tournamentScreen = nullptr;
+    if (ProgressionServices::tournamentScreen.Get() == static_cast<ProgressionServices::TournamentScreen*>(this))
+        ProgressionServices::tournamentScreen = nullptr;
     if (ProgressionServices::panels.Get() == static_cast<ProgressionServices::Panels*>(this))
         ProgressionServices::panels = nullptr;
     if (RacerServices::raceScreens.Get() == static_cast<RacerServices::RaceScreens*>(this))
@@ -99,6 +108,46 @@ void UiServiceSlots::BattleRoyaleFinished() {
 void UiServiceSlots::FixedRaceFinish() {
     if (UiManagerNew* ui = Manager())
         if (FinishUi* finish = ui->finishUi.Get()) finish->leaderBoardPanel.FixedRaceFinish();
+}
+
+void UiServiceSlots::SetWinCondition() {
+    if (UiManagerNew* ui = Manager())
+        if (TournamentFinishUi* finish = ui->tournamentFinishUi.Get()) finish->SetWinCondition();
+}
+
+void UiServiceSlots::SetLoseCondition() {
+    if (UiManagerNew* ui = Manager())
+        if (TournamentFinishUi* finish = ui->tournamentFinishUi.Get()) finish->SetLoseCondition();
+}
+
+namespace {
+
+TournamentUI* Tournament() {
+    UiManagerNew* ui = Manager();
+    return ui ? ui->tournamentUi.Get() : nullptr;
+}
+
+}  // namespace
+
+void UiServiceSlots::SetupMatchScreen() {
+    if (TournamentUI* tournament = Tournament()) tournament->SetupMatchScreen();
+}
+
+void UiServiceSlots::OpenSearchPanel(const TournamentPlayer& opponent) {
+    if (TournamentUI* tournament = Tournament()) tournament->OpenSearchPanel(opponent);
+}
+
+void UiServiceSlots::OpenMatchUI() {
+    if (TournamentUI* tournament = Tournament()) tournament->OpenMatchUI();
+}
+
+void UiServiceSlots::UpdateTourItems() {
+    if (TournamentUI* tournament = Tournament()) tournament->UpdateTourItems();
+}
+
+void UiServiceSlots::GoToNextStep() {
+    if (TournamentUI* tournament = Tournament())
+        if (MatchTreeUI* tree = tournament->matchUIGo.Get()) tree->GoToNextStep();
 }
 
 void UiServiceSlots::OpenGoldPopup() {

@@ -11,7 +11,9 @@ namespace hopline {
 class UiServiceSlots : public RaceManagerServices::Panels,
                        public FinishServices::Panels,
                        public FinishServices::Standings,
+                       public FinishServices::TournamentScreen,
                        public ProgressionServices::Panels,
+                       public ProgressionServices::TournamentScreen,
                        public RacerServices::RaceScreens {
 public:
     UiServiceSlots();
@@ -34,9 +36,16 @@ public:
     void ShowTourPopup(int tourId) override;
     void BattleRoyaleFinished() override;
     void FixedRaceFinish() override;
+    void SetWinCondition() override;
+    void SetLoseCondition() override;
     // The progression managers'.
     void OpenGoldPopup() override;
     void ShowTournamentPanel() override;
+    void SetupMatchScreen() override;
+    void OpenSearchPanel(const TournamentPlayer& opponent) override;
+    void OpenMatchUI() override;
+    void UpdateTourItems() override;
+    void GoToNextStep() override;
     // The racer's.
     void SetLapCount(int currentLap, int lapCount) override;
     void SetEliminatePlayer(int playerID, const std::string& playerName, const platform::Color& color) override;

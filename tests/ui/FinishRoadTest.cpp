@@ -21,31 +21,15 @@
 namespace hopline {
 namespace {
 
-// The developer switches with only "the player races alone" on: a race the player bot always wins.
-struct RaceAlone : RaceManagerServices::DeveloperSettings {
-    bool useCustomMap() const override { return false; }
-    bool useMarketingMaps() const override { return false; }
-    int marketingMapID() const override { return 0; }
-    int marketingLevelCount() const override { return 0; }
-    bool isOnePlayer() const override { return true; }
-    int aiValue() const override { return -1; }
-    bool useCustomTheme() const override { return false; }
-    bool useProps() const override { return false; }
-};
-
 class FinishRoadTest : public UiGameTest {
 protected:
-    void TearDown() override {
-        UiGameTest::TearDown();
-        RaceManagerServices::developer = nullptr;
-    }
-
     FinishUi& finish() { return *ui().finishUi; }
 
     // The player's racer wins alone with the bot at the wheel, or stands still among the others and drops out.
     void PlayerPlays(bool wins) {
         if (!wins) return;
-        RaceManagerServices::developer = &alone;
+        developer.onePlayer = true;
+        RaceManagerServices::developer = &developer;
         PlayerBotDrives();
     }
 
@@ -58,8 +42,6 @@ protected:
 
     int MenuBarParts() { return static_cast<int>(ui().mainMenuUi->progressBarScript->_activeBars.size()); }
     int FinishBarParts() { return static_cast<int>(finish().progressBarScript->_activeBars.size()); }
-
-    RaceAlone alone;
 };
 
 // Season 6 has two stages, so a won race completes a stage and not the season.

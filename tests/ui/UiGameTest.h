@@ -37,6 +37,19 @@ struct ReadyAdverts : FinishServices::Adverts {
     int videos = 0;
 };
 
+// The developer panel's overrides as a test sets them: the player alone or not.
+struct TestDeveloperSettings : RaceManagerServices::DeveloperSettings {
+    bool useCustomMap() const override { return false; }
+    bool useMarketingMaps() const override { return false; }
+    int marketingMapID() const override { return 0; }
+    int marketingLevelCount() const override { return 0; }
+    bool isOnePlayer() const override { return onePlayer; }
+    int aiValue() const override { return -1; }
+    bool useCustomTheme() const override { return false; }
+    bool useProps() const override { return false; }
+    bool onePlayer = false;
+};
+
 // The whole game without a window, from a stored season through loading to the main menu, driven by presses at
 // the buttons' own places.
 class UiGameTest : public ::testing::Test {
@@ -50,7 +63,10 @@ protected:
         platform::Random::InitState(3);
         platform::QuitRequest::Clear();
     }
-    void TearDown() override { FinishServices::adverts = nullptr; }
+    void TearDown() override {
+        FinishServices::adverts = nullptr;
+        RaceManagerServices::developer = nullptr;
+    }
 
     void Start(int season = 1, int stage = 0) {
         SeasonManager::SetCurrentSeason(season);
@@ -82,6 +98,7 @@ protected:
     // The player's racer with the bot at the wheel.
     void PlayerBotDrives() { game().players.front()->gameObject()->AddComponent<PlayerBot>(); }
 
+    TestDeveloperSettings developer;
     platform::Scene scene;
 };
 
