@@ -6,13 +6,16 @@
 #include "core/GameManager.h"
 #include "movement/Controller.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "progression/DailyLoginManager.h"
 #include "progression/LevelRecordData.h"
 #include "progression/MapRecordManager.h"
 #include "progression/RemoteConfigController.h"
 #include "progression/SeasonManager.h"
 #include "progression/TournamentManager.h"
 #include "progression/Values.h"
+#include "ui/DailyLoginUi.h"
 #include "ui/FinishUi.h"
+#include "ui/MainMenuUi.h"
 #include "ui/UiManagerNew.h"
 
 namespace hopline {
@@ -23,6 +26,7 @@ constexpr std::array kScreens = {"finish", "standings", "tournament", "records",
 constexpr int kLookSeason = 6;
 constexpr int kLookGold = 2400;
 constexpr float kLookBestTime = 48.37f;
+constexpr int kLookBonusDay = 2;
 
 }  // namespace
 
@@ -54,6 +58,14 @@ void ScreenLookAt::OnLoadingFinished() {
     if (screen == "standings") ShowFinish(true);
     if (screen == "records") ShowRecords();
     if (screen == "tournament") ShowTournament();
+    if (screen == "daily") ShowDaily();
+}
+
+// The third day of the first cycle: two days collected, today's gold pulsing, a character on the fifth day.
+void ScreenLookAt::ShowDaily() {
+    DailyLoginManager::SetCurrentBonusDay(kLookBonusDay);
+    UiManagerNew* ui = UiManagerNew::Instance;
+    if (ui && ui->mainMenuUi && ui->mainMenuUi->dailyLoginUi) ui->mainMenuUi->dailyLoginUi->OpenPanel();
 }
 
 // Season 6: the first two tours open with a cup won in the first, the others locked.

@@ -25,6 +25,7 @@ private:
     void ShowFinish(bool fixedLap);
     void ShowRecords();
     void ShowTournament();
+    void ShowDaily();
 
     bool _subscribed = false;
 };

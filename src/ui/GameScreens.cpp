@@ -25,6 +25,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "ui/BonusFinishUi.h"
 #include "ui/BonusLoadingUi.h"
+#include "ui/DailyLoginUi.h"
 #include "ui/FinishUi.h"
 #include "ui/GamePlayUi.h"
 #include "ui/LeaderboardItem.h"
@@ -279,6 +280,7 @@ UiManagerNew* BuildGameScreens(Scene& scene, const GameScreensSettings& settings
     ui->bonusLoadingUi = BuildView<BonusLoadingUi>(scene, root, settings, "bonus_loading.json");
     ui->bonusFinishUi = BuildView<BonusFinishUi>(scene, root, settings, "bonus_finish.json");
     BuildOverlays(scene, root, settings, *ui);
+    ui->mainMenuUi->dailyLoginUi = BuildView<DailyLoginUi>(scene, root, settings, "daily_login.json");
     ui->searchPlatform = BuildStage(scene, *search, settings);
     BuildLoading(scene, settings);
     managerObject->SetActive(true);

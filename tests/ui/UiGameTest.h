@@ -68,12 +68,14 @@ protected:
         RaceManagerServices::developer = nullptr;
     }
 
-    void Start(int season = 1, int stage = 0) {
+    // `remote`, when given, runs as the remote values are applied, in place of a fetched configuration.
+    void Start(int season = 1, int stage = 0, std::function<void()> remote = {}) {
         SeasonManager::SetCurrentSeason(season);
         SeasonManager::SetCurrentStage(stage);
         Options options;
         options.headless = true;
         BuildGameScene(scene, options);
+        if (remote) GameManager::LoadingFinishedEvent.Subscribe(remote);
         ASSERT_TRUE(RunUntil([&] { return scene.FindObjectsOfType<LoadingPanel>().empty(); }, 600));
     }
 
