@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "movement/Controller.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/GameObject.h"
 #include "progression/DailyLoginManager.h"
 #include "progression/LevelRecordData.h"
 #include "progression/MapRecordManager.h"
@@ -16,6 +17,7 @@
 #include "ui/DailyLoginUi.h"
 #include "ui/FinishUi.h"
 #include "ui/MainMenuUi.h"
+#include "ui/SettingsManager.h"
 #include "ui/UiManagerNew.h"
 
 namespace hopline {
@@ -59,6 +61,7 @@ void ScreenLookAt::OnLoadingFinished() {
     if (screen == "records") ShowRecords();
     if (screen == "tournament") ShowTournament();
     if (screen == "daily") ShowDaily();
+    if (screen == "developer" && SettingsManager::instance) SettingsManager::instance->gameObject()->SetActive(true);
 }
 
 // The third day of the first cycle: two days collected, today's gold pulsing, a character on the fifth day.

@@ -26,6 +26,7 @@
 #include "ui/BonusFinishUi.h"
 #include "ui/BonusLoadingUi.h"
 #include "ui/DailyLoginUi.h"
+#include "ui/DeveloperPanelKey.h"
 #include "ui/FinishUi.h"
 #include "ui/GamePlayUi.h"
 #include "ui/LeaderboardItem.h"
@@ -35,6 +36,7 @@
 #include "ui/RecordMapItem.h"
 #include "ui/SearchUi.h"
 #include "ui/SearchingPlayer.h"
+#include "ui/SettingsManager.h"
 #include "ui/StageView.h"
 #include "ui/TextSprite.h"
 #include "ui/TourItem.h"
@@ -142,6 +144,16 @@ WorldRecordUi* BuildRecords(Scene& scene, platform::Transform* canvas, const Gam
     const float spacing = widgets.Get<platform::VerticalLayoutGroup>("recordContent")->spacing;
     records->recordContent->SetHeight(height + spacing * static_cast<float>(std::max(courses - 1, 0)));
     return records;
+}
+
+// The developer panel is part of the game but hidden; it wakes at once so its overrides are read from the first race.
+void BuildDeveloperPanel(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings,
+                         GameObject& manager) {
+    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "developer_settings.json");
+    auto* panel = widgets.root()->AddComponent<SettingsManager>();
+    panel->Bind(widgets);
+    panel->gameObject()->SetActive(false);
+    manager.AddComponent<DeveloperPanelKey>()->panel = panel;
 }
 
 GameObject* BuildStage(Scene& scene, SearchUi& search, const GameScreensSettings& settings) {
@@ -281,6 +293,7 @@ UiManagerNew* BuildGameScreens(Scene& scene, const GameScreensSettings& settings
     ui->bonusFinishUi = BuildView<BonusFinishUi>(scene, root, settings, "bonus_finish.json");
     BuildOverlays(scene, root, settings, *ui);
     ui->mainMenuUi->dailyLoginUi = BuildView<DailyLoginUi>(scene, root, settings, "daily_login.json");
+    BuildDeveloperPanel(scene, root, settings, *managerObject);
     ui->searchPlatform = BuildStage(scene, *search, settings);
     BuildLoading(scene, settings);
     managerObject->SetActive(true);

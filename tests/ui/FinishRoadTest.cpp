@@ -2,7 +2,6 @@
 
 #include "core/FinishServices.h"
 #include "core/GameManager.h"
-#include "core/RaceManagerServices.h"
 #include "movement/Controller.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -16,6 +15,7 @@
 #include "ui/LeaderboardItem.h"
 #include "ui/MainMenuUi.h"
 #include "ui/ProgressBarScript.h"
+#include "ui/SettingsManager.h"
 #include "ui/UiGameTest.h"
 
 namespace hopline {
@@ -25,11 +25,11 @@ class FinishRoadTest : public UiGameTest {
 protected:
     FinishUi& finish() { return *ui().finishUi; }
 
-    // The player's racer wins alone with the bot at the wheel, or stands still among the others and drops out.
+    // The player's racer wins alone (the developer panel's switch) with the bot at the wheel, or stands still among the
+    // others and drops out.
     void PlayerPlays(bool wins) {
         if (!wins) return;
-        developer.onePlayer = true;
-        RaceManagerServices::developer = &developer;
+        SettingsManager::instance->OnePlayerToggle(true);
         PlayerBotDrives();
     }
 

@@ -8,7 +8,6 @@
 #include "app/Options.h"
 #include "core/FinishServices.h"
 #include "core/GameManager.h"
-#include "core/RaceManagerServices.h"
 #include "movement/Controller.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -37,19 +36,6 @@ struct ReadyAdverts : FinishServices::Adverts {
     int videos = 0;
 };
 
-// The developer panel's overrides as a test sets them: the player alone or not.
-struct TestDeveloperSettings : RaceManagerServices::DeveloperSettings {
-    bool useCustomMap() const override { return false; }
-    bool useMarketingMaps() const override { return false; }
-    int marketingMapID() const override { return 0; }
-    int marketingLevelCount() const override { return 0; }
-    bool isOnePlayer() const override { return onePlayer; }
-    int aiValue() const override { return -1; }
-    bool useCustomTheme() const override { return false; }
-    bool useProps() const override { return false; }
-    bool onePlayer = false;
-};
-
 // The whole game without a window, from a stored season through loading to the main menu, driven by presses at
 // the buttons' own places.
 class UiGameTest : public ::testing::Test {
@@ -63,10 +49,7 @@ protected:
         platform::Random::InitState(3);
         platform::QuitRequest::Clear();
     }
-    void TearDown() override {
-        FinishServices::adverts = nullptr;
-        RaceManagerServices::developer = nullptr;
-    }
+    void TearDown() override { FinishServices::adverts = nullptr; }
 
     // `remote`, when given, runs as the remote values are applied, in place of a fetched configuration.
     void Start(int season = 1, int stage = 0, std::function<void()> remote = {}) {
@@ -100,7 +83,6 @@ protected:
     // The player's racer with the bot at the wheel.
     void PlayerBotDrives() { game().players.front()->gameObject()->AddComponent<PlayerBot>(); }
 
-    TestDeveloperSettings developer;
     platform::Scene scene;
 };
 
