@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/RankingManager.h"
 #include "movement/Controller.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FontAsset.h"
@@ -33,6 +34,7 @@
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuUi.h"
 #include "ui/ProgressBarScript.h"
+#include "ui/RankItemView.h"
 #include "ui/RecordMapItem.h"
 #include "ui/SearchUi.h"
 #include "ui/SearchingPlayer.h"
@@ -62,6 +64,7 @@ constexpr int kCountdownPixels = 360;
 // The standings have room for a full race even when the scene has fewer racers.
 constexpr std::size_t kLeastStandingsRows = 8;
 constexpr int kTourCount = 4;
+constexpr int kRankRows = 5;
 
 template <class Screen>
 Screen* BuildScreen(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings,
@@ -203,11 +206,25 @@ void GiveCountdown(GameManager* game, const UiWidgets& hud) {
     game->countGO = TextSprite::Make("GO!", font, kCountdownPixels, platform::Color32(110, 230, 90));
 }
 
+// The race screen's rank list: one row per place the rank list follows, under the race screen so it hides with it.
+void BuildRankList(Scene& scene, platform::Transform* hud, const GameScreensSettings& settings) {
+    UiWidgets list = UiLayout::Build(scene, hud, settings.dataFolder / "ui" / "rank_list.json");
+    auto* ranking = scene.CreateGameObject("Ranking Manager")->AddComponent<RankingManager>();
+    for (int place = 0; place < kRankRows; ++place) {
+        UiWidgets row = UiLayout::Build(scene, list.root()->transform(), settings.dataFolder / "ui" / "rank_item.json");
+        auto* item = row.root()->AddComponent<RankItemView>();
+        item->Bind(row);
+        row.root()->SetActive(false);
+        ranking->rankItems.push_back(item);
+    }
+}
+
 GamePlayUi* BuildHud(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings) {
     UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "gameplay.json");
     auto* hud = widgets.root()->AddComponent<GamePlayUi>();
     hud->Bind(widgets);
     GiveCountdown(settings.game, widgets);
+    BuildRankList(scene, widgets.root()->transform(), settings);
     return hud;
 }
 

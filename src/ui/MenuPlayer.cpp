@@ -1,8 +1,10 @@
 #include "ui/MenuPlayer.h"
 
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/QuitRequest.h"
+#include "ui/BonusFinishUi.h"
 #include "ui/FinishUi.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuUi.h"
@@ -25,7 +27,9 @@ void MenuPlayer::Update() {
     if (!scene()->FindObjectsOfType<LoadingPanel>().empty()) return;
     // A press that found nothing (the screen was still fading in) is tried again.
     if (++_framesOnScreen % pauseFrames != 0) return;
-    if (ui->CurrentPanel() == UiPanelType::MainMenu) {
+    if (BonusFinishUi* bonus = ui->bonusFinishUi.Get(); bonus && bonus->gameObject()->activeInHierarchy()) {
+        UiPress::Press(bonus->exitButton.Get());
+    } else if (ui->CurrentPanel() == UiPanelType::MainMenu) {
         if (_racesPlayed >= races) {
             platform::QuitRequest::Request();
             return;
