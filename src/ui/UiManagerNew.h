@@ -66,7 +66,7 @@ public:
 
     void ShowPanel(UiPanelType panelType);
     UiPanelType CurrentPanel() const { return _current; }
-    // Whether that screen exists (the record and tournament screens come later).
+    // Whether that screen was built (a game may be assembled without some of them).
     bool HasPanel(UiPanelType panelType) const;
     void SetLapCount(int currentLap, int maxLap);
     void SetEliminatePlayer(int playerID, const std::string& playerName, const platform::Color& color);
