@@ -234,6 +234,13 @@ std::vector<Layer> Tick() {
              kWhite}};
 }
 
+// A round won: a white tick on a green disc, so it reads on any background.
+std::vector<Layer> Check() {
+    std::vector<Layer> layers{{[](Point p) { return Circle(p, {64, 64}, 58); }, Color32(76, 217, 100)}};
+    for (Layer& tick : Tick()) layers.push_back(tick);
+    return layers;
+}
+
 // The marker over the season bar, pointing down at the next stage.
 std::vector<Layer> Marker() {
     return {{[](Point p) { return Triangle(p, {20, 100}, {108, 100}, {64, 28}) - 6; }, kWhite}};
@@ -241,9 +248,9 @@ std::vector<Layer> Marker() {
 
 std::shared_ptr<platform::Sprite> Draw(std::string_view name) {
     static const std::map<std::string, std::function<std::vector<Layer>()>, std::less<>> designs{
-        {"gold", Gold},   {"play", Play}, {"store", Store},  {"trophy", Trophy}, {"settings", Settings},
-        {"close", Close}, {"back", Back}, {"clock", Clock},  {"ring", Ring},     {"crown", Crown},
-        {"lock", Lock},   {"tick", Tick}, {"marker", Marker}};
+        {"gold", Gold},   {"play", Play}, {"store", Store}, {"trophy", Trophy}, {"settings", Settings},
+        {"close", Close}, {"back", Back}, {"clock", Clock}, {"ring", Ring},     {"crown", Crown},
+        {"lock", Lock},   {"tick", Tick}, {"check", Check}, {"marker", Marker}};
     const auto found = designs.find(name);
     if (found == designs.end()) return nullptr;
     return platform::Sprite::FromTexture(Paint("Icon " + found->first, found->second()), found->first);
