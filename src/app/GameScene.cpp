@@ -8,6 +8,7 @@
 #include "app/RaceScene.h"
 #include "app/RaceStarter.h"
 #include "app/ReplayRecorder.h"
+#include "app/ScreenLookAt.h"
 #include "movement/Controller.h"
 #include "movement/RacerFactory.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -38,6 +39,8 @@ void AddScreens(platform::Scene& scene, const Options& options, const RaceScene&
     settings.drawModels = drawn;
     if (drawn) settings.modelAnimator = RacerFactory::LoadAnimator(settings.dataFolder / "animators" / "racer.json");
     BuildGameScreens(scene, settings);
+    if (ScreenLookAt::Knows(options.scene))
+        scene.CreateGameObject("Screen Look")->AddComponent<ScreenLookAt>()->screen = options.scene;
     // The look-at scenes of the matchmaking and the race walk there by themselves, as does a run without a
     // window that the player bot plays.
     const bool walk = options.scene == "search" || options.scene == "race" || (options.headless && options.playerBot);
@@ -64,6 +67,7 @@ void AddReplays(platform::Scene& scene, const Options& options) {
 }  // namespace
 
 void BuildGameScene(platform::Scene& scene, const Options& options) {
+    ScreenLookAt::PrepareStore(options.scene);
     const bool drawn = !options.headless || options.screenshot.has_value();
     RaceScene race = BuildGameWorld(scene, options, drawn);
     AddReplays(scene, options);

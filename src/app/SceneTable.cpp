@@ -14,6 +14,12 @@ const std::vector<NamedScene>& SceneTable::Scenes() {
         {"menu", BuildGameScene},
         {"search", BuildGameScene},
         {"race", BuildGameScene},
+        {"finish", BuildGameScene},
+        {"standings", BuildGameScene},
+        {"tournament", BuildGameScene},
+        {"records", BuildGameScene},
+        {"daily", BuildGameScene},
+        {"developer", BuildGameScene},
         {"figures", [](platform::Scene& scene, const Options&) { BuildFiguresScene(scene); }},
         {"text", BuildTextScene},
         // The promotion cards over the game.

@@ -58,6 +58,12 @@ public:
         virtual ~Analytics() = default;
         virtual void RewardedButtonClicked() = 0;
         virtual void RewardedButtonCompleted() = 0;
+        // The finish screen's offers; nothing is reported by an analytics service that does not count them.
+        virtual void RewardedButtonShown() {}
+        virtual void PassSeasonButtonClicked() {}
+        virtual void BonusRewardedButtonClicked() {}
+        virtual void BonusRewardedButtonCompleted() {}
+        virtual void TournamentLoseEvent(int /*tourID*/) {}
     };
 
     static inline platform::Instance<Standings> standings;

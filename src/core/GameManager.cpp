@@ -334,6 +334,8 @@ void GameManager::StartGameToWorldRecord(int mapID) {
     isBonusMode = false;
     isTournamentGame = false;
     isRecordMode = true;
+    // The attempt's time is the record of the course it is run on, not of the last normal race's course.
+    if (!levels.empty()) currentMapIndex = CourseIndex(mapID);
     if (Services::panels) Services::panels->ShowEmptyPanel();
     StartCoroutine(AtEndOfFrame([this, mapID] {
         gameMode = GameMode::fixedLap;

@@ -37,6 +37,8 @@ public:
     public:
         virtual ~Coins() = default;
         virtual void CreateLevelCoins() = 0;
+        // Coins the player collected in the race just run.
+        virtual int collectedCoinCountInOneLevel() const { return 0; }
     };
 
     // The hidden developer panel's overrides of maps, racers, theme and AI strength.

@@ -1,8 +1,10 @@
 #include "ui/GameScreens.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/RankingManager.h"
 #include "movement/Controller.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FontAsset.h"
@@ -17,22 +19,37 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ButtonFocus.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/OverlayStack.h"
 #include "platform/ui/QuitRequest.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "ui/BonusFinishUi.h"
+#include "ui/BonusLoadingUi.h"
+#include "ui/DailyLoginUi.h"
+#include "ui/DeveloperPanelKey.h"
+#include "ui/FinishUi.h"
 #include "ui/GamePlayUi.h"
+#include "ui/LeaderboardItem.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuUi.h"
 #include "ui/PauseMenu.h"
 #include "ui/ProgressBarScript.h"
-#include "ui/RaceResultUi.h"
+#include "ui/RankItemView.h"
+#include "ui/RecordMapItem.h"
 #include "ui/SearchUi.h"
 #include "ui/SearchingPlayer.h"
+#include "ui/SettingsManager.h"
 #include "ui/StageView.h"
 #include "ui/TextSprite.h"
+#include "ui/TourItem.h"
+#include "ui/TournamentFinishUi.h"
 #include "ui/TournamentSearchUI.h"
+#include "ui/TournamentUI.h"
 #include "ui/UiLayout.h"
 #include "ui/UiManagerNew.h"
+#include "ui/WorldRecordUi.h"
 
 namespace hopline {
 namespace {
@@ -46,6 +63,10 @@ constexpr glm::vec3 kStageCameraPosition{16, 2.2f, 0};
 constexpr float kStageCameraFieldOfView = 36;
 constexpr float kNameHeight = 2.2f;
 constexpr int kCountdownPixels = 360;
+// The standings have room for a full race even when the scene has fewer racers.
+constexpr std::size_t kLeastStandingsRows = 8;
+constexpr int kTourCount = 4;
+constexpr int kRankRows = 5;
 
 template <class Screen>
 Screen* BuildScreen(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings,
@@ -54,6 +75,18 @@ Screen* BuildScreen(Scene& scene, platform::Transform* canvas, const GameScreens
     auto* screen = widgets.root()->AddComponent<Screen>();
     screen->Bind(widgets);
     return screen;
+}
+
+// A view that is not a switchable screen: shown by activating it.
+template <class View>
+View* BuildView(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings,
+                const std::string& file) {
+    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / file);
+    // Bound while inactive, so each view measures its widgets as the file lays them out.
+    widgets.root()->SetActive(false);
+    auto* view = widgets.root()->AddComponent<View>();
+    view->Bind(widgets);
+    return view;
 }
 
 void BuildProgressBar(MainMenuUi& menu, const UiWidgets& widgets) {
@@ -68,6 +101,64 @@ MainMenuUi* BuildMainMenu(Scene& scene, platform::Transform* canvas, const GameS
     menu->Bind(widgets);
     BuildProgressBar(*menu, widgets);
     return menu;
+}
+
+// One standings row per racer of the largest race, each from the row's own layout file.
+void BuildStandings(Scene& scene, FinishUi& finish, const GameScreensSettings& settings) {
+    platform::Transform* board = finish.leaderBoardPanel.leaderBoard->transform();
+    const std::size_t rows = std::max<std::size_t>(settings.racers.size(), kLeastStandingsRows);
+    for (std::size_t i = 0; i < rows; ++i) {
+        UiWidgets widgets = UiLayout::Build(scene, board, settings.dataFolder / "ui" / "leaderboard_item.json");
+        auto* item = widgets.root()->AddComponent<LeaderboardItem>();
+        item->Bind(widgets);
+        finish.leaderBoardPanel.leaderBoardItems.emplace_back(item);
+    }
+}
+
+FinishUi* BuildFinish(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings) {
+    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "finish.json");
+    auto* finish = widgets.root()->AddComponent<FinishUi>();
+    finish->Bind(widgets);
+    auto* bar = widgets.Get<ProgressBarScript>("progressBar");
+    bar->Bind(widgets);
+    finish->progressBarScript = bar;
+    BuildStandings(scene, *finish, settings);
+    return finish;
+}
+
+// One record row per course the race manager holds, in map-index order, in a list that scrolls.
+WorldRecordUi* BuildRecords(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings) {
+    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "world_record.json");
+    auto* records = widgets.root()->AddComponent<WorldRecordUi>();
+    records->Bind(widgets);
+    auto* list = widgets.Get<platform::ScrollRect>("recordList");
+    widgets.Find("recordList")->AddComponent<platform::RectMask>();
+    list->content = records->recordContent;
+    const int courses = settings.game ? static_cast<int>(settings.game->levels.size()) : 0;
+    float height = 0;
+    for (int map = 0; map < courses; ++map) {
+        UiWidgets row = UiLayout::Build(scene, records->recordContent->transform(),
+                                        settings.dataFolder / "ui" / "record_map_item.json");
+        auto* item = row.root()->AddComponent<RecordMapItem>();
+        item->Bind(row);
+        item->mapID = map;
+        item->worldRecordUi = records;
+        records->recordItems.emplace_back(item);
+        height += row.root()->GetComponent<platform::RectTransform>()->size().y;
+    }
+    const float spacing = widgets.Get<platform::VerticalLayoutGroup>("recordContent")->spacing;
+    records->recordContent->SetHeight(height + spacing * static_cast<float>(std::max(courses - 1, 0)));
+    return records;
+}
+
+// The developer panel is part of the game but hidden; it wakes at once so its overrides are read from the first race.
+void BuildDeveloperPanel(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings,
+                         GameObject& manager) {
+    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "developer_settings.json");
+    auto* panel = widgets.root()->AddComponent<SettingsManager>();
+    panel->Bind(widgets);
+    panel->gameObject()->SetActive(false);
+    manager.AddComponent<DeveloperPanelKey>()->panel = panel;
 }
 
 GameObject* BuildStage(Scene& scene, SearchUi& search, const GameScreensSettings& settings) {
@@ -117,11 +208,25 @@ void GiveCountdown(GameManager* game, const UiWidgets& hud) {
     game->countGO = TextSprite::Make("GO!", font, kCountdownPixels, platform::Color32(110, 230, 90));
 }
 
+// The race screen's rank list: one row per place the rank list follows, under the race screen so it hides with it.
+void BuildRankList(Scene& scene, platform::Transform* hud, const GameScreensSettings& settings) {
+    UiWidgets list = UiLayout::Build(scene, hud, settings.dataFolder / "ui" / "rank_list.json");
+    auto* ranking = scene.CreateGameObject("Ranking Manager")->AddComponent<RankingManager>();
+    for (int place = 0; place < kRankRows; ++place) {
+        UiWidgets row = UiLayout::Build(scene, list.root()->transform(), settings.dataFolder / "ui" / "rank_item.json");
+        auto* item = row.root()->AddComponent<RankItemView>();
+        item->Bind(row);
+        row.root()->SetActive(false);
+        ranking->rankItems.push_back(item);
+    }
+}
+
 GamePlayUi* BuildHud(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings) {
     UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "gameplay.json");
     auto* hud = widgets.root()->AddComponent<GamePlayUi>();
     hud->Bind(widgets);
     GiveCountdown(settings.game, widgets);
+    BuildRankList(scene, widgets.root()->transform(), settings);
     return hud;
 }
 
@@ -156,10 +261,33 @@ void BuildLoading(Scene& scene, const GameScreensSettings& settings) {
     widgets.root()->AddComponent<LoadingPanel>()->Bind(widgets);
 }
 
-void BuildTournamentSearch(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings) {
-    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "tournament_search.json");
-    widgets.root()->AddComponent<TournamentSearchUI>()->Bind(widgets);
+TournamentSearchUI* BuildTournamentSearch(Scene& scene, platform::Transform* parent,
+                                          const GameScreensSettings& settings) {
+    UiWidgets widgets = UiLayout::Build(scene, parent, settings.dataFolder / "ui" / "tournament_search.json");
+    auto* search = widgets.root()->AddComponent<TournamentSearchUI>();
+    search->Bind(widgets);
     widgets.root()->SetActive(false);
+    return search;
+}
+
+// The four tours, each from the tour's layout file, and the pairing view over the bracket, all inside the
+// tournament screen so they hide with it.
+TournamentUI* BuildTournament(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings,
+                              WorldRecordUi* records) {
+    UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "tournament.json");
+    auto* tournament = widgets.root()->AddComponent<TournamentUI>();
+    tournament->Bind(widgets);
+    for (int tour = 0; tour < kTourCount; ++tour) {
+        UiWidgets row =
+            UiLayout::Build(scene, tournament->tourListGo->transform(), settings.dataFolder / "ui" / "tour_item.json");
+        auto* item = row.root()->AddComponent<TourItem>();
+        item->Bind(row);
+        item->tourID = tour;
+        item->worldRecordUi = records;
+        tournament->tourItems.emplace_back(item);
+    }
+    tournament->searchUIGo = BuildTournamentSearch(scene, widgets.root()->transform(), settings);
+    return tournament;
 }
 
 }  // namespace
@@ -177,10 +305,16 @@ UiManagerNew* BuildGameScreens(Scene& scene, const GameScreensSettings& settings
     auto* search = BuildScreen<SearchUi>(scene, root, settings, "search.json");
     ui->searchUi = search;
     ui->gamePlayUi = BuildHud(scene, root, settings);
-    ui->finishUi = BuildScreen<RaceResultUi>(scene, root, settings, "race_result.json");
-    BuildTournamentSearch(scene, root, settings);
+    ui->finishUi = BuildFinish(scene, root, settings);
+    ui->worldRecordUi = BuildRecords(scene, root, settings);
+    ui->tournamentUi = BuildTournament(scene, root, settings, ui->worldRecordUi.Get());
+    ui->tournamentFinishUi = BuildScreen<TournamentFinishUi>(scene, root, settings, "tournament_finish.json");
+    ui->bonusLoadingUi = BuildView<BonusLoadingUi>(scene, root, settings, "bonus_loading.json");
+    ui->bonusFinishUi = BuildView<BonusFinishUi>(scene, root, settings, "bonus_finish.json");
     BuildOverlays(scene, root, settings, *ui);
     ui->pauseMenu = PauseMenu::Build(scene, root, settings.dataFolder / "ui", ui->overlays.Get());
+    ui->mainMenuUi->dailyLoginUi = BuildView<DailyLoginUi>(scene, root, settings, "daily_login.json");
+    BuildDeveloperPanel(scene, root, settings, *managerObject);
     ui->searchPlatform = BuildStage(scene, *search, settings);
     BuildLoading(scene, settings);
     managerObject->SetActive(true);

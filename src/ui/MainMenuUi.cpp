@@ -20,6 +20,7 @@
 #include "progression/RemoteConfigController.h"
 #include "progression/Values.h"
 #include "ui/CoursePreview.h"
+#include "ui/DailyLoginUi.h"
 #include "ui/ProgressBarScript.h"
 #include "ui/UiManagerNew.h"
 #include "ui/UiWidgets.h"
@@ -124,11 +125,10 @@ void MainMenuUi::OnGoldCountChanged(int gold) {
 void MainMenuUi::OnLoadingFinished() {
     tournamentButton->gameObject()->SetActive(Remote::TournamentOn);
     goldCountForFree->SetText(std::to_string(Remote::FreeGoldCount));
-    // The daily bonus panel comes with its own screen; the check runs so the bonus is settled the same way.
+    platform::Ref<DailyLoginUi> daily = dailyLoginUi;
     if (BasicRoutineHandler* routines = BasicRoutineHandler::Instance)
-        routines->WaitForSeconds(kDailyBonusDelay, [] {
-            if (Remote::DailyLoginOn && DailyLoginManager::Instance().CheckDailyBonus())
-                platform::Log::Info("a daily bonus is due");
+        routines->WaitForSeconds(kDailyBonusDelay, [daily] {
+            if (Remote::DailyLoginOn && DailyLoginManager::Instance().CheckDailyBonus() && daily) daily->OpenPanel();
         });
 }
 

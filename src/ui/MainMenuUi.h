@@ -15,6 +15,7 @@ class Label;
 
 namespace hopline {
 
+class DailyLoginUi;
 class ProgressBarScript;
 
 // The home screen: the nickname, Play, the tournament, store and record entries, the gold balance with its
@@ -45,6 +46,7 @@ public:
     platform::Ref<platform::Button> goldPopupButton;
     platform::Ref<platform::Button> generalGoldButton;
     platform::Ref<platform::GameObject> settingsUI;
+    platform::Ref<DailyLoginUi> dailyLoginUi;
 
     void Bind(const UiWidgets& widgets) override;
     // The free-gold button lives on the gold popup, which lies over every screen.

@@ -1,11 +1,13 @@
 #include "ui/MenuPlayer.h"
 
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/QuitRequest.h"
+#include "ui/BonusFinishUi.h"
+#include "ui/FinishUi.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuUi.h"
-#include "ui/RaceResultUi.h"
 #include "ui/UiManagerNew.h"
 #include "ui/UiPress.h"
 
@@ -25,14 +27,16 @@ void MenuPlayer::Update() {
     if (!scene()->FindObjectsOfType<LoadingPanel>().empty()) return;
     // A press that found nothing (the screen was still fading in) is tried again.
     if (++_framesOnScreen % pauseFrames != 0) return;
-    if (ui->CurrentPanel() == UiPanelType::MainMenu) {
+    if (BonusFinishUi* bonus = ui->bonusFinishUi.Get(); bonus && bonus->gameObject()->activeInHierarchy()) {
+        UiPress::Press(bonus->exitButton.Get());
+    } else if (ui->CurrentPanel() == UiPanelType::MainMenu) {
         if (_racesPlayed >= races) {
             platform::QuitRequest::Request();
             return;
         }
         if (MainMenuUi* menu = ui->mainMenuUi.Get()) UiPress::Press(menu->playButton.Get());
     } else if (ui->CurrentPanel() == UiPanelType::Finish) {
-        if (RaceResultUi* result = ui->finishUi.Get()) UiPress::Press(result->nextButton.Get());
+        if (FinishUi* finish = ui->finishUi.Get()) UiPress::Press(finish->returnToMainMenuButton.Get());
     }
 }
 

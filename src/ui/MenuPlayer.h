@@ -3,9 +3,9 @@
 
 namespace hopline {
 
-// Walks the menus by itself, pressing the buttons where they are: Play on the main menu, then on at the end of
-// each race, until it has played `races` races; then it asks the game to quit. With the player bot at the
-// wheel it plays the whole game without a hand.
+// Walks the menus by itself, pressing the buttons where they are: Play on the main menu, then back to the menu at
+// the end of each race (and out of the bonus race's result), until it has played `races` races; then it asks the game
+// to quit. With the player bot at the wheel it plays the whole game without a hand.
 class MenuPlayer : public platform::Component {
 public:
     int races = 1;

@@ -38,7 +38,9 @@ float Triangle(Point p, Point a, Point b, Point c) {
         const Point n = glm::normalize(Point(e.y, -e.x));
         return glm::dot(p - from, n);
     };
-    return std::max({edge(a, b), edge(b, c), edge(c, a)});
+    // Either winding: inside is where all three edges agree.
+    const float ab = edge(a, b), bc = edge(b, c), ca = edge(c, a);
+    return std::min(std::max({ab, bc, ca}), std::max({-ab, -bc, -ca}));
 }
 
 // One coloured shape of an icon, painted over the ones before it.
@@ -186,10 +188,69 @@ std::vector<Layer> Ring() {
              kWhite}};
 }
 
+std::vector<Layer> Crown() {
+    const Color gold = Color32(255, 196, 40);
+    return {{[](Point p) {
+                 return Box(p, {64, 38}, {44, 14}, 4);
+             },
+             gold},
+            {[](Point p) {
+                 return Triangle(p, {20, 40}, {20, 98}, {58, 40}) - 2;
+             },
+             gold},
+            {[](Point p) {
+                 return Triangle(p, {40, 40}, {64, 108}, {88, 40}) - 2;
+             },
+             gold},
+            {[](Point p) {
+                 return Triangle(p, {70, 40}, {108, 98}, {108, 40}) - 2;
+             },
+             gold},
+            {[](Point p) {
+                 return Circle(p, {64, 38}, 7);
+             },
+             Color32(255, 90, 90)}};
+}
+
+std::vector<Layer> Lock() {
+    return {{[](Point p) {
+                 return std::max(std::fabs(Circle(p, {64, 72}, 28)) - 9, 64.0f - p.y);
+             },
+             kWhite},
+            {[](Point p) {
+                 return Box(p, {64, 44}, {40, 32}, 10);
+             },
+             kWhite},
+            {[](Point p) {
+                 return Circle(p, {64, 48}, 9);
+             },
+             Color32(120, 110, 160)}};
+}
+
+std::vector<Layer> Tick() {
+    return {{[](Point p) {
+                 return std::min(Bar(p, {26, 64}, {54, 34}, 11), Bar(p, {54, 34}, {104, 96}, 11));
+             },
+             kWhite}};
+}
+
+// A round won: a white tick on a green disc, so it reads on any background.
+std::vector<Layer> Check() {
+    std::vector<Layer> layers{{[](Point p) { return Circle(p, {64, 64}, 58); }, Color32(76, 217, 100)}};
+    for (Layer& tick : Tick()) layers.push_back(tick);
+    return layers;
+}
+
+// The marker over the season bar, pointing down at the next stage.
+std::vector<Layer> Marker() {
+    return {{[](Point p) { return Triangle(p, {20, 100}, {108, 100}, {64, 28}) - 6; }, kWhite}};
+}
+
 std::shared_ptr<platform::Sprite> Draw(std::string_view name) {
     static const std::map<std::string, std::function<std::vector<Layer>()>, std::less<>> designs{
         {"gold", Gold},   {"play", Play}, {"store", Store}, {"trophy", Trophy}, {"settings", Settings},
-        {"close", Close}, {"back", Back}, {"clock", Clock}, {"ring", Ring}};
+        {"close", Close}, {"back", Back}, {"clock", Clock}, {"ring", Ring},     {"crown", Crown},
+        {"lock", Lock},   {"tick", Tick}, {"check", Check}, {"marker", Marker}};
     const auto found = designs.find(name);
     if (found == designs.end()) return nullptr;
     return platform::Sprite::FromTexture(Paint("Icon " + found->first, found->second()), found->first);

@@ -9,7 +9,8 @@ struct Sprite;
 namespace hopline {
 
 // The screens' icons, drawn in code from circles, bars and triangles with soft edges: gold, play, store,
-// trophy, settings, close and back, the record clock and the pairing ring. Each is drawn once and shared; an unknown
+// trophy, settings, close and back, the record clock, the pairing ring,
+// the crown, lock, tick, round-won check and the season bar's marker. Each is drawn once and shared; an unknown
 // name gives none.
 class UiIcons {
 public:

@@ -18,6 +18,8 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RoundedBox.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "ui/LocalisedText.h"
 #include "ui/UiIcons.h"
 #include "ui/UiStyle.h"
@@ -168,6 +170,45 @@ void AddRowLayout(GameObject* object, const WidgetReader& w, const std::string& 
     if (!group) return;
     group->childAlignment = layout == "horizontal" ? platform::TextAlignment::Left : platform::TextAlignment::Top;
     group->spacing = w.Number("spacing", 0);
+    const auto padding = static_cast<int>(w.Number("padding", 0));
+    group->padding = {padding, padding, padding, padding};
+}
+
+// A part drawn inside a control: a toggle's knob, a slider's fill or handle.
+platform::RoundedBox* ControlPart(platform::Scene& scene, GameObject* object, const std::string& name,
+                                  platform::Color colour) {
+    RectTransform* rect = platform::Canvas::CreateElement(scene, name, object->transform());
+    rect->Stretch();
+    auto* box = rect->gameObject()->AddComponent<platform::RoundedBox>();
+    box->color = colour;
+    box->shade = false;
+    box->raycastTarget = false;
+    return box;
+}
+
+// A switch: a rounded track with a knob at its right end that shows while it is on.
+void AddToggle(platform::Scene& scene, GameObject* object, const WidgetReader& w) {
+    AddBox(object, w, UiStyle::Field);
+    auto* toggle = object->AddComponent<platform::Toggle>();
+    platform::RoundedBox* knob = ControlPart(scene, object, w.Name() + "Knob", w.Colour("knobColor", UiStyle::Button));
+    auto* rect = knob->GetComponent<RectTransform>();
+    rect->SetAnchors({0.5f, 0}, {1, 1});
+    rect->SetSizeDelta({-12, -12});
+    toggle->graphic = knob;
+}
+
+// A value along a rounded track: the fill grows from the left to the handle.
+void AddSlider(platform::Scene& scene, GameObject* object, const WidgetReader& w) {
+    AddBox(object, w, UiStyle::Field);
+    auto* slider = object->AddComponent<platform::Slider>();
+    slider->minValue = w.Number("min", 0);
+    slider->maxValue = w.Number("max", 1);
+    slider->wholeNumbers = w.Flag("wholeNumbers", false);
+    const platform::Color colour = w.Colour("knobColor", UiStyle::Button);
+    slider->fillRect = ControlPart(scene, object, w.Name() + "Fill", colour)->GetComponent<RectTransform>();
+    auto* handle = ControlPart(scene, object, w.Name() + "Handle", colour)->GetComponent<RectTransform>();
+    handle->SetSizeDelta({w.Number("handleSize", 56), 12});
+    slider->handleRect = handle;
 }
 
 void AddLook(platform::Scene& scene, GameObject* object, const WidgetReader& w, const std::string& source) {
@@ -187,6 +228,10 @@ void AddLook(platform::Scene& scene, GameObject* object, const WidgetReader& w, 
         AddIcon(object, w, source);
     } else if (look == "label") {
         AddLabel(object, w);
+    } else if (look == "toggle") {
+        AddToggle(scene, object, w);
+    } else if (look == "slider") {
+        AddSlider(scene, object, w);
     } else if (look == "input") {
         AddBox(object, w, UiStyle::Field);
         auto* field = object->AddComponent<platform::InputField>();

@@ -1,16 +1,21 @@
 #include "ui/UiManagerNew.h"
 
 #include "core/GameManager.h"
+#include "core/RaceManagerServices.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/OverlayStack.h"
 #include "presentation/BasicRoutineHandler.h"
 #include "progression/Values.h"
+#include "ui/BonusFinishUi.h"
+#include "ui/FinishUi.h"
 #include "ui/GamePlayUi.h"
 #include "ui/MainMenuUi.h"
 #include "ui/PauseMenu.h"
-#include "ui/RaceResultUi.h"
 #include "ui/SearchUi.h"
+#include "ui/TournamentFinishUi.h"
+#include "ui/TournamentUI.h"
 #include "ui/UiServiceSlots.h"
+#include "ui/WorldRecordUi.h"
 
 namespace hopline {
 namespace {
@@ -35,13 +40,10 @@ void UiManagerNew::Awake() {
 }
 
 void UiManagerNew::BuildPanelList() {
-    _uiPanels = {platform::Ref<UiPanelBase>(mainMenuUi.Get()),
-                 platform::Ref<UiPanelBase>(finishUi.Get()),
-                 platform::Ref<UiPanelBase>(searchUi.Get()),
-                 platform::Ref<UiPanelBase>(gamePlayUi.Get()),
-                 worldRecordUi,
-                 tournamentUi,
-                 tournamentFinishUi};
+    _uiPanels = {platform::Ref<UiPanelBase>(mainMenuUi.Get()),        platform::Ref<UiPanelBase>(finishUi.Get()),
+                 platform::Ref<UiPanelBase>(searchUi.Get()),          platform::Ref<UiPanelBase>(gamePlayUi.Get()),
+                 platform::Ref<UiPanelBase>(worldRecordUi.Get()),     platform::Ref<UiPanelBase>(tournamentUi.Get()),
+                 platform::Ref<UiPanelBase>(tournamentFinishUi.Get())};
 }
 
 void UiManagerNew::Start() {
@@ -141,9 +143,9 @@ void UiManagerNew::OnGameFinished(GameMode gameMode, int rank) {
     GameManager* game = GameManager::Instance;
     if (!game) return;
     if (game->IsInBonusMode()) {
-        // The bonus result view comes with the finish screens; until then the race result leads back.
-        ShowPanel(UiPanelType::Finish);
-        if (RaceResultUi* result = finishUi.Get()) result->UpdateFinishUi(gameMode, rank);
+        ShowPanel(UiPanelType::Empty);
+        const int coins = RaceManagerServices::coins ? RaceManagerServices::coins->collectedCoinCountInOneLevel() : 0;
+        if (BonusFinishUi* result = bonusFinishUi.Get()) result->SetupPanel(coins);
         return;
     }
     if (game->IsInRecordMode()) {
@@ -153,7 +155,7 @@ void UiManagerNew::OnGameFinished(GameMode gameMode, int rank) {
     if (game->isTournamentGame) return;
     Values::SetGameCount(Values::GameCount() + 1);
     ShowPanel(UiPanelType::Finish);
-    if (RaceResultUi* result = finishUi.Get()) result->UpdateFinishUi(gameMode, rank);
+    if (FinishUi* finish = finishUi.Get()) finish->UpdateFinishUi(gameMode, rank);
 }
 
 }  // namespace hopline

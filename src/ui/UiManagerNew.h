@@ -18,14 +18,19 @@ class OverlayStack;
 
 namespace hopline {
 
+class BonusFinishUi;
+class BonusLoadingUi;
 class GamePlayUi;
 class Level;
 class MainMenuUi;
+class FinishUi;
 class PauseMenu;
-class RaceResultUi;
 class SearchUi;
 class UiPanelBase;
+class TournamentFinishUi;
+class TournamentUI;
 class UiServiceSlots;
+class WorldRecordUi;
 
 // The one screen switcher: it holds every screen and overlay, shows one screen at a time, moves to the right
 // screen when a race is searched for, starts and ends, and passes lap and elimination news to the race screen.
@@ -36,15 +41,15 @@ public:
     // The UI is drawn by the toolkit's canvas, which stands in for a UI camera (see platform/ui/CanvasUnits.h).
     platform::Ref<platform::Camera> uiCamera;
     platform::Ref<MainMenuUi> mainMenuUi;
-    // The finish slot: the race result until the finish screens are built.
-    platform::Ref<RaceResultUi> finishUi;
+    platform::Ref<FinishUi> finishUi;
     platform::Ref<SearchUi> searchUi;
     platform::Ref<GamePlayUi> gamePlayUi;
     platform::Ref<platform::GameObject> rateusPanel;
-    // Screens still to come; their places in the list stay empty until then.
-    platform::Ref<UiPanelBase> worldRecordUi;
-    platform::Ref<UiPanelBase> tournamentUi;
-    platform::Ref<UiPanelBase> tournamentFinishUi;
+    platform::Ref<BonusLoadingUi> bonusLoadingUi;
+    platform::Ref<BonusFinishUi> bonusFinishUi;
+    platform::Ref<WorldRecordUi> worldRecordUi;
+    platform::Ref<TournamentUI> tournamentUi;
+    platform::Ref<TournamentFinishUi> tournamentFinishUi;
     platform::Ref<platform::GameObject> searchPlatform;
     platform::Ref<platform::GameObject> goldPopup;
     platform::Ref<platform::GameObject> waitPanel;
@@ -64,7 +69,7 @@ public:
 
     void ShowPanel(UiPanelType panelType);
     UiPanelType CurrentPanel() const { return _current; }
-    // Whether that screen exists (the record and tournament screens come later).
+    // Whether that screen was built (a game may be assembled without some of them).
     bool HasPanel(UiPanelType panelType) const;
     void SetLapCount(int currentLap, int maxLap);
     void SetEliminatePlayer(int playerID, const std::string& playerName, const platform::Color& color);

@@ -1,8 +1,15 @@
 #include "ui/UiServiceSlots.h"
 
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
+#include "ui/BonusFinishUi.h"
+#include "ui/BonusLoadingUi.h"
+#include "ui/FinishUi.h"
 #include "ui/GamePlayUi.h"
 #include "ui/MainMenuUi.h"
+#include "ui/MatchTreeUI.h"
+#include "ui/TournamentFinishUi.h"
+#include "ui/TournamentUI.h"
 #include "ui/UiManagerNew.h"
 
 namespace hopline {
@@ -29,6 +36,9 @@ void ShowIfBuilt(UiPanelType type) {
 UiServiceSlots::UiServiceSlots() {
     RaceManagerServices::panels = this;
     FinishServices::panels = this;
+    FinishServices::standings = this;
+    FinishServices::tournamentScreen = this;
+    ProgressionServices::tournamentScreen = this;
     ProgressionServices::panels = this;
     RacerServices::raceScreens = this;
 }
@@ -37,6 +47,12 @@ UiServiceSlots::~UiServiceSlots() {
     if (RaceManagerServices::panels.Get() == static_cast<RaceManagerServices::Panels*>(this))
         RaceManagerServices::panels = nullptr;
     if (FinishServices::panels.Get() == static_cast<FinishServices::Panels*>(this)) FinishServices::panels = nullptr;
+    if (FinishServices::standings.Get() == static_cast<FinishServices::Standings*>(this))
+        FinishServices::standings = nullptr;
+    if (FinishServices::tournamentScreen.Get() == static_cast<FinishServices::TournamentScreen*>(this))
+        FinishServices::tournamentScreen = nullptr;
+    if (ProgressionServices::tournamentScreen.Get() == static_cast<ProgressionServices::TournamentScreen*>(this))
+        ProgressionServices::tournamentScreen = nullptr;
     if (ProgressionServices::panels.Get() == static_cast<ProgressionServices::Panels*>(this))
         ProgressionServices::panels = nullptr;
     if (RacerServices::raceScreens.Get() == static_cast<RacerServices::RaceScreens*>(this))
@@ -47,13 +63,25 @@ void UiServiceSlots::ShowEmptyPanel() { Show(UiPanelType::Empty); }
 void UiServiceSlots::ShowGamePlayPanel() { Show(UiPanelType::GamePlay); }
 void UiServiceSlots::ShowMainMenuPanel() { Show(UiPanelType::MainMenu); }
 
-// The bonus loading view comes with the finish screens; until then the bonus race starts at once.
+// Without its view the bonus race starts at once.
 void UiServiceSlots::StartBonusLoading(std::function<void()> onLoaded) {
-    if (onLoaded) onLoaded();
+    UiManagerNew* ui = Manager();
+    BonusLoadingUi* loading = ui ? ui->bonusLoadingUi.Get() : nullptr;
+    if (loading)
+        loading->StartLoading(std::move(onLoaded));
+    else if (onLoaded)
+        onLoaded();
 }
 
-void UiServiceSlots::HideBonusLoading() {}
-void UiServiceSlots::HideBonusFinish() {}
+void UiServiceSlots::HideBonusLoading() {
+    if (UiManagerNew* ui = Manager())
+        if (BonusLoadingUi* loading = ui->bonusLoadingUi.Get()) loading->gameObject()->SetActive(false);
+}
+
+void UiServiceSlots::HideBonusFinish() {
+    if (UiManagerNew* ui = Manager())
+        if (BonusFinishUi* result = ui->bonusFinishUi.Get()) result->gameObject()->SetActive(false);
+}
 
 void UiServiceSlots::CheckForBonusLevel() {
     if (UiManagerNew* ui = Manager())
@@ -70,6 +98,56 @@ void UiServiceSlots::ShowRateUsPanel() {
 void UiServiceSlots::ShowTourPopup(int tourId) {
     if (UiManagerNew* ui = Manager())
         if (MainMenuUi* menu = ui->mainMenuUi.Get()) menu->ShowTourPopup(tourId);
+}
+
+void UiServiceSlots::BattleRoyaleFinished() {
+    if (UiManagerNew* ui = Manager())
+        if (FinishUi* finish = ui->finishUi.Get()) finish->leaderBoardPanel.BattleRoyaleFinished();
+}
+
+void UiServiceSlots::FixedRaceFinish() {
+    if (UiManagerNew* ui = Manager())
+        if (FinishUi* finish = ui->finishUi.Get()) finish->leaderBoardPanel.FixedRaceFinish();
+}
+
+void UiServiceSlots::SetWinCondition() {
+    if (UiManagerNew* ui = Manager())
+        if (TournamentFinishUi* finish = ui->tournamentFinishUi.Get()) finish->SetWinCondition();
+}
+
+void UiServiceSlots::SetLoseCondition() {
+    if (UiManagerNew* ui = Manager())
+        if (TournamentFinishUi* finish = ui->tournamentFinishUi.Get()) finish->SetLoseCondition();
+}
+
+namespace {
+
+TournamentUI* Tournament() {
+    UiManagerNew* ui = Manager();
+    return ui ? ui->tournamentUi.Get() : nullptr;
+}
+
+}  // namespace
+
+void UiServiceSlots::SetupMatchScreen() {
+    if (TournamentUI* tournament = Tournament()) tournament->SetupMatchScreen();
+}
+
+void UiServiceSlots::OpenSearchPanel(const TournamentPlayer& opponent) {
+    if (TournamentUI* tournament = Tournament()) tournament->OpenSearchPanel(opponent);
+}
+
+void UiServiceSlots::OpenMatchUI() {
+    if (TournamentUI* tournament = Tournament()) tournament->OpenMatchUI();
+}
+
+void UiServiceSlots::UpdateTourItems() {
+    if (TournamentUI* tournament = Tournament()) tournament->UpdateTourItems();
+}
+
+void UiServiceSlots::GoToNextStep() {
+    if (TournamentUI* tournament = Tournament())
+        if (MatchTreeUI* tree = tournament->matchUIGo.Get()) tree->GoToNextStep();
 }
 
 void UiServiceSlots::OpenGoldPopup() {

@@ -10,7 +10,10 @@ namespace hopline {
 // the panel manager. It fills their slots while it lives and empties them when it goes.
 class UiServiceSlots : public RaceManagerServices::Panels,
                        public FinishServices::Panels,
+                       public FinishServices::Standings,
+                       public FinishServices::TournamentScreen,
                        public ProgressionServices::Panels,
+                       public ProgressionServices::TournamentScreen,
                        public RacerServices::RaceScreens {
 public:
     UiServiceSlots();
@@ -31,9 +34,18 @@ public:
     void ShowTournamentFinish() override;
     void ShowRateUsPanel() override;
     void ShowTourPopup(int tourId) override;
+    void BattleRoyaleFinished() override;
+    void FixedRaceFinish() override;
+    void SetWinCondition() override;
+    void SetLoseCondition() override;
     // The progression managers'.
     void OpenGoldPopup() override;
     void ShowTournamentPanel() override;
+    void SetupMatchScreen() override;
+    void OpenSearchPanel(const TournamentPlayer& opponent) override;
+    void OpenMatchUI() override;
+    void UpdateTourItems() override;
+    void GoToNextStep() override;
     // The racer's.
     void SetLapCount(int currentLap, int lapCount) override;
     void SetEliminatePlayer(int playerID, const std::string& playerName, const platform::Color& color) override;

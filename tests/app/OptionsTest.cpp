@@ -39,7 +39,7 @@ TEST(OptionsTest, ABadValueGetsOneErrorNamingTheOptionAndWhatIsAllowed) {
         {{"--window", "10x10"}, "--window 10x10: each side must be from 64 to 16384 pixels"},
         {{"--window", "wide"}, "--window wide: expected WIDTHxHEIGHT, e.g. 540x960"},
         {{"--mode", "nonsense"}, "--mode nonsense: expected battleRoyale or fixedLap"},
-        {{"--scene", "nonsense"}, "--scene nonsense: expected one of game, menu, search, race, figures, text, ads, ads-rewarded, ads-banner"},
+        {{"--scene", "nonsense"}, "--scene nonsense: expected one of game, menu, search, race, finish, standings, tournament, records, daily, developer, figures, text, ads, ads-rewarded, ads-banner"},
         {{"--log-level", "loud"}, "--log-level loud: expected trace, debug, info, warning or error"},
         {{"--taps", "taps.txt"}, "--taps needs --headless --race"},
         {{"--headless", "--json"}, "--json needs --headless --race"},

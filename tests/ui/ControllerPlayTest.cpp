@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonFocus.h"
 #include "ui/LoadingPanel.h"
+#include "ui/MainMenuUi.h"
 #include "ui/PauseMenu.h"
 #include "ui/UiManagerNew.h"
 
@@ -54,9 +55,7 @@ protected:
 };
 
 TEST_F(ControllerPlayTest, TheDpadWalksTheMenuToPlayTheSouthButtonPressesItAndTapsInTheRace) {
-    platform::Button* play = nullptr;
-    for (platform::Button* button : scene.FindObjectsOfType<platform::Button>())
-        if (button->gameObject()->name() == "playButton") play = button;
+    platform::Button* play = UiManagerNew::Instance->mainMenuUi->playButton.Get();
     ASSERT_NE(play, nullptr);
     Pad(PadButton::DpadDown);
     ASSERT_NE(Focused(), nullptr) << "a move puts the focus on the menu";

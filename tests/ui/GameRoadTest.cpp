@@ -17,10 +17,10 @@
 #include "platform/ui/QuitRequest.h"
 #include "progression/SeasonManager.h"
 #include "progression/Values.h"
+#include "ui/FinishUi.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuUi.h"
 #include "ui/ProgressBarScript.h"
-#include "ui/RaceResultUi.h"
 #include "ui/UiManagerNew.h"
 #include "ui/UiPress.h"
 
@@ -74,8 +74,8 @@ TEST_F(GameRoadTest, FromLoadingThroughARaceBackToTheMainMenu) {
     ASSERT_TRUE(RunUntil([&] { return scene.FindObjectsOfType<LoadingPanel>().empty(); }, 600));
     ASSERT_TRUE(OnScreen(UiPanelType::MainMenu));
 
-    // The result's button is on a hidden screen: a press there reaches nothing.
-    Press(ui().finishUi->nextButton.Get());
+    // The finish screen's button is on a hidden screen: a press there reaches nothing.
+    Press(ui().finishUi->returnToMainMenuButton.Get());
     EXPECT_TRUE(OnScreen(UiPanelType::MainMenu));
     EXPECT_EQ(Values::GameCount(), 0);
 
@@ -102,7 +102,7 @@ TEST_F(GameRoadTest, FromLoadingThroughARaceBackToTheMainMenu) {
     EXPECT_EQ(Values::GameCount(), 1);
     EXPECT_EQ(platform::PlayerPrefs::GetInt("GameCount", 0), 1);
 
-    Press(ui().finishUi->nextButton.Get());
+    Press(ui().finishUi->returnToMainMenuButton.Get());
     ASSERT_TRUE(OnScreen(UiPanelType::MainMenu));
     // The season bar shows the stages won, and the gold on the menu is the stored gold.
     ProgressBarScript* bar = ui().mainMenuUi->progressBarScript.Get();
