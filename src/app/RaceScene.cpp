@@ -6,6 +6,7 @@
 #include "ai/AIPlayerNew.h"
 #include "core/GameManager.h"
 #include "course/CourseLoader.h"
+#include "course/CourseLooks.h"
 #include "movement/Controller.h"
 #include "movement/RacerFactory.h"
 #include "movement/RacerTuning.h"
@@ -13,6 +14,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GradientBackground.h"
 #include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SceneryBackdrop.h"
 #include "platform/scene/Scene.h"
 #include "presentation/BasicRoutineHandler.h"
 #include "presentation/CameraFollower.h"
@@ -25,16 +29,24 @@ namespace {
 
 using platform::GameObject;
 
-// The camera stands above the racer and looks slightly down, so the racer runs in the lower half of the
-// picture with room above it for the climbs.
-constexpr glm::vec3 kCameraEuler{5, 0, 0};
-constexpr float kCameraHeight = 6;
-// The racer runs left of the middle, so the player sees what comes.
-constexpr float kCameraLookAhead = 2.5f;
-constexpr float kCameraFieldOfView = 38;
+// The camera stands well above the racer and looks down, so the racers' lanes open into a row, the horizon sits
+// in the upper third and the racer runs below the middle with room above it for the climbs.
+constexpr glm::vec3 kCameraEuler{14, 0, 0};
+constexpr float kCameraHeight = 12;
+// The racer runs near the left edge, so the player sees over two seconds of course ahead at run speed.
+constexpr float kCameraLookAhead = 7;
+constexpr float kCameraFieldOfView = 34;
+// A tall window widens the lens to show at least this much of the course across.
+constexpr float kCameraViewWidth = 18;
+// The lens that width asks for on the tallest phone-shaped window, 9 by 21.
+constexpr float kWidestLens = 75;
 // A clear sky behind the course, deep blue above and pale at the horizon.
 constexpr glm::vec4 kSkyHigh{0.33f, 0.58f, 0.92f, 1};
-constexpr glm::vec4 kSkyLow{0.78f, 0.9f, 0.98f, 1};
+constexpr glm::vec4 kSkyLow{0.8f, 0.91f, 0.98f, 1};
+// Rock closes the world behind the start wall and under the course, so no edge of it shows.
+constexpr float kStartWallBehindStart = 5;
+constexpr float kCourseFloor = -16;
+constexpr float kWorldReach = 150;
 // The sun shines from above the camera's left shoulder, so racers throw their shadows onto the course.
 constexpr glm::vec3 kSunEuler{50, 30, 0};
 
@@ -76,12 +88,30 @@ CameraFollower* BuildCamera(platform::Scene& scene, Controller* player) {
     auto* camera = object->AddComponent<platform::Camera>();
     camera->fieldOfView = kCameraFieldOfView;
     platform::GradientBackground::Attach(
-        *camera, platform::GradientBackground::CreateMaterial(kSkyHigh, kSkyHigh, kSkyLow, kSkyLow));
+        *camera, platform::GradientBackground::CreateMaterial(kSkyHigh, kSkyHigh, kSkyLow, kSkyLow), kWidestLens);
     auto* follower = object->AddComponent<CameraFollower>();
     follower->player = player;
     follower->height = kCameraHeight;
     follower->moveDistance = kCameraLookAhead;
+    follower->minViewWidth = kCameraViewWidth;
     return follower;
+}
+
+void AddRock(platform::Scene& scene, const glm::vec3& from, const glm::vec3& to) {
+    GameObject* rock = scene.CreateGameObject("World Edge");
+    rock->transform()->SetPosition((from + to) * 0.5f);
+    rock->AddComponent<platform::MeshRenderer>(platform::Mesh::Box(to - from), CourseLooks::Surface(SurfaceLook::Side));
+}
+
+// The backdrop of hills and clouds, and rock behind the start and under the course.
+void BuildScenery(platform::Scene& scene, const glm::vec3& start) {
+    platform::SceneryLook look;
+    look.fromX = start.x - kWorldReach;
+    look.toX = start.x + 3 * kWorldReach;
+    platform::SceneryBackdrop::Build(scene, look);
+    const float edge = start.x - kStartWallBehindStart - 1;
+    AddRock(scene, {edge - kWorldReach, kCourseFloor - 40, -6}, {edge - 1, start.y + 9, 6});
+    AddRock(scene, {edge - kWorldReach, kCourseFloor - 40, -6}, {look.toX, kCourseFloor, 6});
 }
 
 platform::Light* BuildSun(platform::Scene& scene) {
@@ -108,6 +138,7 @@ RaceScene BuildRaceScene(platform::Scene& scene, const RaceSceneSettings& settin
     race.game->players = race.racers;
     race.camera = BuildCamera(scene, race.racers.front());
     race.game->lightSource = BuildSun(scene);
+    BuildScenery(scene, start);
     managers->SetActive(true);
     return race;
 }
