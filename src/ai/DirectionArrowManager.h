@@ -8,6 +8,7 @@
 
 namespace hopline::platform {
 class GameObject;
+class Material;
 struct Sprite;
 }  // namespace hopline::platform
 
@@ -44,6 +45,7 @@ public:
 
 private:
     int _colour = -1;
+    std::shared_ptr<platform::Material> _material;  // the shape every arrow of this copy is drawn in
 };
 
 }  // namespace hopline

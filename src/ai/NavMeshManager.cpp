@@ -1,5 +1,7 @@
 #include "ai/NavMeshManager.h"
 
+#include <glm/geometric.hpp>
+
 #include "course/Level.h"
 #include "movement/Controller.h"
 #include "platform/nav/PathLength.h"
@@ -53,7 +55,7 @@ platform::Task NavMeshManager::SetRanks() {
 void NavMeshManager::Measure(Controller* racer) {
     for (RankData& rank : ranks) {
         if (rank.playerMotor != racer) continue;
-        rank.distance = GetPathDistance(agent.corners());
+        rank.distance = RemainingDistance();
         rank.lapCount = racer->GetLapCount();
     }
     racer->UpdatePlayerPath(agent.corners());
@@ -62,6 +64,16 @@ void NavMeshManager::Measure(Controller* racer) {
 void NavMeshManager::HandOutRanks() {
     for (std::size_t i = 0; i < ranks.size(); ++i) ranks[i].playerMotor->UpdateRank(static_cast<int>(i) + 1);
     RanksUpdatedEvent.Invoke();
+}
+
+// A partial path stops where the mesh runs out (a pit with no way out on the mesh, say); the rest of the way is
+// counted in a straight line, so a racer down there is never taken for one at the line.
+float NavMeshManager::RemainingDistance() const {
+    const std::vector<glm::vec3>& corners = agent.corners();
+    float distance = GetPathDistance(corners);
+    if (agent.pathStatus() == platform::NavPathStatus::Partial && !corners.empty())
+        distance += glm::distance(corners.back(), finishPosition);
+    return distance;
 }
 
 float NavMeshManager::GetPathDistance(const std::vector<glm::vec3>& path) { return platform::PathLength(path); }

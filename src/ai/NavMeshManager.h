@@ -45,6 +45,7 @@ public:
 
 private:
     void Measure(Controller* racer);
+    float RemainingDistance() const;
     void HandOutRanks();
 
     Level* _level = nullptr;

@@ -46,7 +46,7 @@ void AddStore(platform::Scene& scene, const RaceScene& race, const std::filesyst
 // The three backdrops hang behind the course from the camera; the theme manager shows one at a time.
 GameObject* AddBackdrop(platform::Camera& camera, const std::shared_ptr<platform::Material>& material,
                         const char* name) {
-    GameObject* plane = platform::GradientBackground::Attach(camera, material);
+    GameObject* plane = platform::GradientBackground::Attach(camera, material, kWidestCameraLens);
     plane->SetName(name);
     return plane;
 }

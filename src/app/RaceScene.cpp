@@ -9,13 +9,16 @@
 #include "core/GameManager.h"
 #include "course/CoinManager.h"
 #include "course/CourseLoader.h"
+#include "course/CourseLooks.h"
 #include "movement/Controller.h"
 #include "movement/RacerFactory.h"
 #include "movement/RacerTuning.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
-#include "platform/render/GradientBackground.h"
 #include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SceneryBackdrop.h"
 #include "platform/scene/Scene.h"
 #include "presentation/BasicRoutineHandler.h"
 #include "presentation/CameraFollower.h"
@@ -28,13 +31,19 @@ namespace {
 
 using platform::GameObject;
 
-// The camera stands above the racer and looks slightly down, so the racer runs in the lower half of the
-// picture with room above it for the climbs.
-constexpr glm::vec3 kCameraEuler{5, 0, 0};
-constexpr float kCameraHeight = 6;
-// The racer runs left of the middle, so the player sees what comes.
-constexpr float kCameraLookAhead = 2.5f;
-constexpr float kCameraFieldOfView = 38;
+// The camera stands well above the racer and looks down, so the racers' lanes open into a row, the horizon sits
+// in the upper third and the racer runs below the middle with room above it for the climbs.
+constexpr glm::vec3 kCameraEuler{14, 0, 0};
+constexpr float kCameraHeight = 12;
+// The racer runs near the left edge, so the player sees over two seconds of course ahead at run speed.
+constexpr float kCameraLookAhead = 7;
+constexpr float kCameraFieldOfView = 34;
+// A tall window widens the lens to show at least this much of the course across.
+constexpr float kCameraViewWidth = 18;
+// Rock closes the world behind the start wall and under the course, so no edge of it shows.
+constexpr float kStartWallBehindStart = 5;
+constexpr float kCourseFloor = -16;
+constexpr float kWorldReach = 150;
 // The sun shines from above the camera's left shoulder, so racers throw their shadows onto the course.
 constexpr glm::vec3 kSunEuler{50, 30, 0};
 
@@ -88,7 +97,25 @@ CameraFollower* BuildCamera(platform::Scene& scene, Controller* player) {
     follower->player = player;
     follower->height = kCameraHeight;
     follower->moveDistance = kCameraLookAhead;
+    follower->minViewWidth = kCameraViewWidth;
     return follower;
+}
+
+void AddRock(platform::Scene& scene, const glm::vec3& from, const glm::vec3& to) {
+    GameObject* rock = scene.CreateGameObject("World Edge");
+    rock->transform()->SetPosition((from + to) * 0.5f);
+    rock->AddComponent<platform::MeshRenderer>(platform::Mesh::Box(to - from), CourseLooks::Surface(SurfaceLook::Side));
+}
+
+// The backdrop of hills and clouds, and rock behind the start and under the course.
+void BuildScenery(platform::Scene& scene, const glm::vec3& start) {
+    platform::SceneryLook look;
+    look.fromX = start.x - kWorldReach;
+    look.toX = start.x + 3 * kWorldReach;
+    platform::SceneryBackdrop::Build(scene, look);
+    const float edge = start.x - kStartWallBehindStart - 1;
+    AddRock(scene, {edge - kWorldReach, kCourseFloor - 40, -6}, {edge - 1, start.y + 9, 6});
+    AddRock(scene, {edge - kWorldReach, kCourseFloor - 40, -6}, {look.toX, kCourseFloor, 6});
 }
 
 platform::Light* BuildSun(platform::Scene& scene) {
@@ -120,6 +147,7 @@ RaceScene BuildRaceScene(platform::Scene& scene, const RaceSceneSettings& settin
     race.camera = BuildCamera(scene, race.racers.front());
     race.game->lightSource = BuildSun(scene);
     AddRaceLooks(scene, race, settings.dataFolder);
+    BuildScenery(scene, start);
     managers->SetActive(true);
     return race;
 }

@@ -8,6 +8,10 @@ class Scene;
 
 namespace hopline {
 
+// The lens a camera widened to show the course's width reaches on the tallest phone-shaped window, 9 by 21; the sky
+// behind the course must fill it.
+inline constexpr float kWidestCameraLens = 75;
+
 class CameraFollower;
 class Controller;
 class GameManager;

@@ -6,6 +6,7 @@
 #include "course/CourseDefinition.h"
 #include "course/CourseLooks.h"
 #include "course/GadgetLooks.h"
+#include "course/ElementDressing.h"
 #include "course/Level.h"
 #include "course/LevelFinish.h"
 #include "course/TriggerInfo.h"
@@ -80,7 +81,9 @@ void BuildGeometry(platform::Scene& scene, GameObject* root, const CourseDefinit
     GameObject* holder = Child(scene, root, "Geometry", root->transform()->position());
     for (std::size_t i = 0; i < course.geometry.size(); ++i) {
         const CourseGeometry& g = course.geometry[i];
-        DrawBlock(scene, Volume(scene, holder, "Ground " + std::to_string(i), g.box, false, Layers::Ground), g);
+        GameObject* block = Volume(scene, holder, "Ground " + std::to_string(i), g.box, false, Layers::Ground);
+        DrawBlock(scene, block, g);
+        ElementDressing::DressBlock(*block, g, course);
     }
 }
 
@@ -91,6 +94,7 @@ void BuildElements(platform::Scene& scene, GameObject* root, const CourseDefinit
             Volume(scene, holder, e.label, e.box, !e.solid, e.solid ? Layers::Ground : Layers::Default);
         e.attach(*object);
         GadgetLooks::Dress(*object);
+        ElementDressing::Dress(*object, e);
         auto look = CourseLooks::Element(e.type);
         if (!look) continue;
         if (e.solid)

@@ -9,6 +9,7 @@
 #include "movement/MotionAnimation.h"
 #include "movement/PoleControl.h"
 #include "movement/RacerMarkLooks.h"
+#include "movement/RacerNameLabel.h"
 #include "movement/RacerParts.h"
 #include "movement/RootMotionManager.h"
 #include "movement/RopeControl.h"
@@ -36,6 +37,11 @@ using platform::Transform;
 
 // The marks float this far above the model's head.
 constexpr float MarkHeight = 0.3f;
+// Names sit over the marks, large enough to read from the camera, with a dark rim and shade against the sky.
+constexpr float NameOverMarks = 0.9f;
+constexpr float NameHeight = 0.75f;
+constexpr platform::Color NameOutline{0.05f, 0.05f, 0.1f, 1};
+constexpr platform::Color NameShade{0, 0, 0, 0.45f};
 
 GameObject* Child(Scene& scene, Transform* parent, const std::string& name, const glm::vec3& localPosition) {
     GameObject* object = scene.CreateGameObject(name, parent);
@@ -129,6 +135,11 @@ void AddLabelAndEffect(Scene& scene, GameObject& racer, Controller& control, con
     GameObject* label = Child(scene, racer.transform(), "Name", {0, height / 2 + MarkHeight + 0.5f, lane});
     control.nameField = label->AddComponent<platform::WorldText>();
     control.nameField->SetText(setup.name);
+    control.nameField->height = NameHeight;
+    control.nameField->outlineColor = NameOutline;
+    control.nameField->shadeColor = NameShade;
+    control.nameField->keepClear = true;
+    label->AddComponent<RacerNameLabel>()->overHead = height + MarkHeight + NameOverMarks;
     GameObject* effect = Child(scene, racer.transform(), "DeathEffect", {0, 0, lane});
     RacerMarkLooks::DressDeathBurst(*effect);
     effect->SetActive(false);

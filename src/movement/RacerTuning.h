@@ -19,8 +19,9 @@ struct RacerTuning {
     float mass = 1.0f;
     float capsuleRadius = 0.45f;
     float capsuleHeight = 1.8f;
-    // The depth at which each racer's model is drawn, by racer number; distinct so no two racers overlap.
-    std::vector<float> zOffsets{0.0f, 0.9f, -0.9f, 1.8f, -1.8f, 2.7f, -2.7f, 3.6f};
+    // The depth at which each racer's model is drawn, by racer number; distinct so no two racers overlap, and
+    // the player's nearest the camera so the pack behind never hides it.
+    std::vector<float> zOffsets{-2.7f, -1.8f, -0.9f, 0.0f, 0.9f, 1.8f, 2.7f, 3.6f};
 
     // Reads the file; every problem is a warning naming the file and the field, and that field keeps its value.
     static RacerTuning Load(const std::filesystem::path& file);

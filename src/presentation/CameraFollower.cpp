@@ -1,10 +1,14 @@
 #include "presentation/CameraFollower.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "movement/Controller.h"
 #include "platform/anim/Animator.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
 #include "platform/tween/TweenSequence.h"
 #include "presentation/SmoothDamp.h"
@@ -49,7 +53,22 @@ float CameraFollower::SmoothTime(float distance) const {
     return std::clamp(speed * (1.0f / multiplier), 0.1f, 0.3f);
 }
 
+float CameraFollower::FieldOfViewFor(float aspect, float ownFieldOfView) const {
+    if (aspect <= 0 || zDistance <= 0) return ownFieldOfView;
+    const float halfHeight = minViewWidth / 2 / aspect;
+    return std::max(ownFieldOfView, glm::degrees(2 * std::atan(halfHeight / zDistance)));
+}
+
+void CameraFollower::FitView() {
+    auto* camera = GetComponent<platform::Camera>();
+    const glm::ivec2 screen = platform::Input::screenSize();
+    if (!camera || screen.y <= 0) return;
+    if (!_ownFieldOfView) _ownFieldOfView = camera->fieldOfView;
+    camera->fieldOfView = FieldOfViewFor(static_cast<float>(screen.x) / static_cast<float>(screen.y), *_ownFieldOfView);
+}
+
 void CameraFollower::LateUpdate() {
+    FitView();
     if (!followPlayer || !player) return;
     const glm::vec3 position = transform()->position();
     const float distance = glm::distance(position, ModelPosition());
@@ -59,6 +78,7 @@ void CameraFollower::LateUpdate() {
 }
 
 void CameraFollower::SetCamera() {
+    FitView();
     followPlayer = false;
     StopCoroutine(_glide);
     _flyIn.Kill();

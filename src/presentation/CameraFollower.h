@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <optional>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -24,6 +25,9 @@ public:
     glm::vec3 velocity{0};
     glm::vec3 camDefultEuler{0};
     bool followPlayer = false;
+    // The narrowest width of course plane the view shows, in world units: a tall window widens the lens so the
+    // racer still sees what comes; a wide one keeps the camera's own field of view.
+    float minViewWidth = 0;
 
     void Start() override;
     void LateUpdate() override;
@@ -38,11 +42,15 @@ public:
     float SmoothTime(float distance) const;
     // Where the camera aims to stand for the followed racer now.
     glm::vec3 FollowTarget() const;
+    // The vertical field of view that shows `minViewWidth` of the course plane on a screen of this aspect.
+    float FieldOfViewFor(float aspect, float ownFieldOfView) const;
 
 private:
     platform::Task EndGlide(glm::vec3 target);
     glm::vec3 ModelPosition() const;
+    void FitView();
 
+    std::optional<float> _ownFieldOfView;  // the camera's field of view as the scene set it
     platform::Coroutine _glide;
     platform::Tween _flyIn;
 };

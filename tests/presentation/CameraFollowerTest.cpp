@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <memory>
 
 #include "movement/Controller.h"
@@ -141,6 +143,17 @@ TEST_F(CameraFollowerTest, TheEndGlideClosesOnTheWinnerUntilTheNextCourse) {
     const glm::vec3 placed = Camera();
     RunSeconds(1);
     EXPECT_EQ(Camera(), placed) << "a new course ends the glide";
+}
+
+// A tall window widens the lens until the asked width of course shows across it; a wide one keeps the lens.
+TEST_F(CameraFollowerTest, ATallWindowWidensTheLensToShowTheCourseAhead) {
+    camera->minViewWidth = 18;
+    const float portrait = camera->FieldOfViewFor(540.0f / 960.0f, 34);
+    const float shownAcross = 2 * 30 * std::tan(glm::radians(portrait) / 2) * (540.0f / 960.0f);
+    EXPECT_NEAR(shownAcross, 18, 0.01f);
+    EXPECT_FLOAT_EQ(camera->FieldOfViewFor(960.0f / 540.0f, 34), 34);
+    camera->minViewWidth = 0;
+    EXPECT_FLOAT_EQ(camera->FieldOfViewFor(540.0f / 960.0f, 34), 34);
 }
 
 }  // namespace

@@ -7,19 +7,18 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/Camera.h"
-#include "platform/render/FontAsset.h"
 #include "platform/render/FontMaterial.h"
 #include "platform/render/GlShaderSources.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/RichText.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/Texture.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/render/UiOverlay.h"
 #include "platform/render/WorldText.h"
+#include "platform/render/WorldTextPlacement.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
@@ -95,7 +94,7 @@ void GlRenderer::Draw(Scene& scene, int width, int height, bool toWindow) {
         glDisable(GL_CULL_FACE);
         // Names and ranks stay readable in front of whatever stands between them and the camera.
         glDisable(GL_DEPTH_TEST);
-        DrawWorldText(scene, view, *camera, height);
+        DrawWorldText(scene, view, *camera, {width, height});
     } else {
         _target.Begin(width, height);
         glClearColor(clear.r, clear.g, clear.b, 1);
@@ -227,28 +226,18 @@ void GlRenderer::FlushSprites() {
     _sprites->Flush();
 }
 
-void GlRenderer::DrawWorldText(Scene& scene, const View& view, const Camera& camera, int height) {
+void GlRenderer::DrawWorldText(Scene& scene, const View& view, const Camera& camera, glm::vec2 screen) {
     _spriteShader.Use();
     _spriteShader.Set("uViewProjection", view.viewProjection);
     _spriteShader.Set("uTexture", MainTextureUnit);
     std::vector<GlyphQuad> quads;
-    for (const WorldText* label : scene.FindObjectsOfType<WorldText>()) {
-        if (!label->enabled() || label->text.empty()) continue;
-        const glm::vec3 at = label->transform()->position();
-        const float depth = glm::dot(at - view.position, view.forward);
-        if (depth <= camera.nearClipPlane) continue;
-        const std::shared_ptr<FontAsset> font = label->font ? label->font : FontAsset::Latin();
-        if (!font) continue;
-        TextSettings settings;
-        settings.font = font.get();
-        settings.size = label->height;
-        const TextBlock block = LayoutText(ParseRichText(label->text), settings);
-        // The glyphs are drawn at about the size they take on screen, so they stay sharp near and far.
-        const float viewHeight = camera.orthographic ? 2 * camera.orthographicSize
-                                                     : 2 * depth * std::tan(glm::radians(camera.fieldOfView) / 2);
+    for (const PlacedWorldText& placed : WorldTextPlacement::Place(scene, camera, screen)) {
+        const FontMaterial look = placed.label->Look();
         quads.clear();
-        BuildGlyphQuads(block, settings, label->fontMaterial.get(), height / viewHeight, label->color, quads);
-        const glm::vec2 origin(-block.width / 2, block.height / 2);
+        // The glyphs are drawn at about the size they take on screen, so they stay sharp near and far.
+        BuildGlyphQuads(placed.block, placed.settings, &look, placed.pixelsPerUnit, placed.label->color, quads);
+        const glm::vec3 at = placed.label->transform()->position() + view.up * (placed.lift / placed.pixelsPerUnit);
+        const glm::vec2 origin(-placed.block.width / 2, placed.block.height / 2);
         for (const GlyphQuad& q : quads) {
             auto corner = [&](float x, float y) { return at + view.right * (origin.x + x) + view.up * (origin.y + y); };
             SwitchSpriteTexture(q.texture);

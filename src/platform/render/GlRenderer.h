@@ -50,7 +50,7 @@ private:
     void DrawItems(const std::vector<Item>& items);
     void DrawItem(const Item& item);
     void DrawParticles(Scene& scene, const View& view);
-    void DrawWorldText(Scene& scene, const View& view, const Camera& camera, int height);
+    void DrawWorldText(Scene& scene, const View& view, const Camera& camera, glm::vec2 screen);
     void DrawUi(Scene& scene, int width, int height);
     // Sprites are batched while they share a texture: a new texture draws the batch so far first.
     void SwitchSpriteTexture(const std::shared_ptr<Texture>& texture);

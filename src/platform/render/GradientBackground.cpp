@@ -1,5 +1,6 @@
 #include "platform/render/GradientBackground.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Camera.h"
@@ -11,14 +12,16 @@
 
 namespace hopline::platform {
 
-GameObject* GradientBackground::Attach(Camera& camera, std::shared_ptr<Material> material) {
+GameObject* GradientBackground::Attach(Camera& camera, std::shared_ptr<Material> material, float widestFieldOfView) {
     // Close to the far plane, and wide enough for a landscape window as well as a portrait one.
     const float distance = camera.farClipPlane * 0.9f;
-    const float height = camera.orthographic ? camera.orthographicSize * 2
-                                             : 2 * distance * std::tan(glm::radians(camera.fieldOfView) / 2);
+    const float fieldOfView = std::max(camera.fieldOfView, widestFieldOfView);
+    const float height =
+        camera.orthographic ? camera.orthographicSize * 2 : 2 * distance * std::tan(glm::radians(fieldOfView) / 2);
     GameObject* plane = camera.scene()->CreateGameObject("Background", camera.transform());
     plane->transform()->SetLocalPosition({0, 0, distance});
-    auto* renderer = plane->AddComponent<MeshRenderer>(Mesh::Plane({height * 3.5f, height * 1.02f}), std::move(material));
+    auto* renderer =
+        plane->AddComponent<MeshRenderer>(Mesh::Plane({height * 3.5f, height * 1.02f}), std::move(material));
     renderer->background = true;
     renderer->castShadows = false;
     renderer->receiveShadows = false;
