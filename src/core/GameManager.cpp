@@ -11,7 +11,7 @@
 #include "course/CourseBuilder.h"
 #include "localisation/MultiLanguageControl.h"
 #include "core/RacerRaceLink.h"
-#include "localisation/SceneSingleton.h"
+#include "platform/scene/SceneSingleton.h"
 #include "movement/Controller.h"
 #include "platform/data/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -59,7 +59,7 @@ std::optional<T> ReadRemoteJson(const std::string& text, const std::string& warn
 }  // namespace
 
 void GameManager::Awake() {
-    _duplicate = !SceneSingleton::Claim(Instance, this);
+    _duplicate = !platform::SceneSingleton::Claim(Instance, this);
     if (_duplicate) return;
     ProgressionServices::race = this;
     RacerRaceLink::Open(*this);
@@ -90,7 +90,7 @@ void GameManager::OnDestroy() {
     SubscribeSeasonManager(false);
     SubscribeDrivers(false);
     if (ProgressionServices::race.Get() == this) ProgressionServices::race = nullptr;
-    SceneSingleton::Release(Instance, this);
+    platform::SceneSingleton::Release(Instance, this);
 }
 
 // The finish screen and the progress bar read the season state in their own handlers of these events, so the season

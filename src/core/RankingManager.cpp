@@ -3,14 +3,14 @@
 #include "ai/NavMeshManager.h"
 #include "core/GameManager.h"
 #include "core/RankItem.h"
-#include "localisation/SceneSingleton.h"
+#include "platform/scene/SceneSingleton.h"
 #include "movement/Controller.h"
 #include "platform/scene/GameObject.h"
 
 namespace hopline {
 
 void RankingManager::Awake() {
-    _duplicate = !SceneSingleton::Claim(Instance, this);
+    _duplicate = !platform::SceneSingleton::Claim(Instance, this);
     if (_duplicate) return;
     NavMeshManager::RanksUpdatedEvent.Subscribe(this, &RankingManager::SetRanking);
 }
@@ -18,7 +18,7 @@ void RankingManager::Awake() {
 void RankingManager::OnDestroy() {
     if (_duplicate) return;
     NavMeshManager::RanksUpdatedEvent.Unsubscribe(this, &RankingManager::SetRanking);
-    SceneSingleton::Release(Instance, this);
+    platform::SceneSingleton::Release(Instance, this);
 }
 
 RankItem* RankingManager::Row(int index) const {

@@ -1,6 +1,6 @@
 #include "localisation/MultiLanguageControl.h"
 
-#include "localisation/SceneSingleton.h"
+#include "platform/scene/SceneSingleton.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/WorldText.h"
@@ -64,7 +64,7 @@ Languages FontFamilyOf(Languages language) {
 
 }  // namespace
 
-void MultiLanguageControl::Awake() { _duplicate = !SceneSingleton::Claim(Instance, this); }
+void MultiLanguageControl::Awake() { _duplicate = !platform::SceneSingleton::Claim(Instance, this); }
 
 void MultiLanguageControl::Start() {
     if (_duplicate) return;
@@ -74,7 +74,7 @@ void MultiLanguageControl::Start() {
 }
 
 void MultiLanguageControl::OnDestroy() {
-    if (!_duplicate) SceneSingleton::Release(Instance, this);
+    if (!_duplicate) platform::SceneSingleton::Release(Instance, this);
 }
 
 std::string MultiLanguageControl::GetText(std::string_view key) {

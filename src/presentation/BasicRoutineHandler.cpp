@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "localisation/SceneSingleton.h"
+#include "platform/scene/SceneSingleton.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 
@@ -36,10 +36,10 @@ platform::Task WhileUpdating(std::function<bool(float)> update, std::function<vo
 
 }  // namespace
 
-void BasicRoutineHandler::Awake() { _duplicate = !SceneSingleton::Claim(Instance, this); }
+void BasicRoutineHandler::Awake() { _duplicate = !platform::SceneSingleton::Claim(Instance, this); }
 
 void BasicRoutineHandler::OnDestroy() {
-    if (!_duplicate) SceneSingleton::Release(Instance, this);
+    if (!_duplicate) platform::SceneSingleton::Release(Instance, this);
 }
 
 void BasicRoutineHandler::WaitForSeconds(float time, std::function<void()> callback) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "localisation/SceneSingleton.h"
+#include "platform/scene/SceneSingleton.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
@@ -60,10 +60,10 @@ const TournamentPlayer& WinnerOf(const std::vector<TournamentPlayer>& entrants, 
 
 }  // namespace
 
-void TournamentManager::Awake() { _duplicate = !SceneSingleton::Claim(instance, this); }
+void TournamentManager::Awake() { _duplicate = !platform::SceneSingleton::Claim(instance, this); }
 
 void TournamentManager::OnDestroy() {
-    if (!_duplicate) SceneSingleton::Release(instance, this);
+    if (!_duplicate) platform::SceneSingleton::Release(instance, this);
 }
 
 void TournamentManager::EnterTournament(int tourID) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "localisation/SceneSingleton.h"
+#include "platform/scene/SceneSingleton.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/scene/GameObject.h"
@@ -106,7 +106,7 @@ void SettingsManager::BindMapSelector(const UiWidgets& w) {
 }
 
 void SettingsManager::Awake() {
-    _duplicate = !SceneSingleton::Claim(instance, this);
+    _duplicate = !platform::SceneSingleton::Claim(instance, this);
     if (_duplicate) return;
     _aiValue = -1;
     _marketingMapID = 0;
@@ -135,7 +135,7 @@ void SettingsManager::OnDestroy() {
         RaceManagerServices::developer = nullptr;
     if (RacerServices::developer.Get() == static_cast<RacerServices::DeveloperSwitches*>(this))
         RacerServices::developer = nullptr;
-    SceneSingleton::Release(instance, this);
+    platform::SceneSingleton::Release(instance, this);
 }
 
 void SettingsManager::ChangeCustomMarketingMapStatus(bool isOn) {

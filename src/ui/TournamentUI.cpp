@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "localisation/SceneSingleton.h"
+#include "platform/scene/SceneSingleton.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/SystemClock.h"
 #include "platform/ui/Button.h"
@@ -36,7 +36,7 @@ void TournamentUI::Bind(const UiWidgets& w) {
     plusButton = w.Find("plusButton");
 }
 
-void TournamentUI::Awake() { SceneSingleton::Claim(instance, this); }
+void TournamentUI::Awake() { platform::SceneSingleton::Claim(instance, this); }
 
 void TournamentUI::Start() {
     platform::Ref<TournamentUI> self = this;
@@ -53,7 +53,7 @@ void TournamentUI::Start() {
 void TournamentUI::OnDestroy() {
     if (_subscribed) SeasonManager::OnSeasonCompleted.Unsubscribe(this, &TournamentUI::OnSeasonCompleted);
     if (_followsGold) GameManager::GoldCountChanged.Unsubscribe(this, &TournamentUI::OnGoldCountChanged);
-    SceneSingleton::Release(instance, this);
+    platform::SceneSingleton::Release(instance, this);
 }
 
 // A new season may open a tour.

@@ -3,15 +3,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/StaticState.h"
 
-namespace hopline {
+namespace hopline::platform {
 
-// The start and end of a manager that is alone in its scene (`GameManager::Instance`, ...). It lives here, in the
-// lowest game folder, so that every manager of the game may use it.
+// The start and end of a manager that is alone in its scene (`GameManager::Instance`, ...).
 class SceneSingleton {
 public:
     // On waking: the first copy becomes the instance; a later copy destroys its own object and answers false.
     template <class T>
-    static bool Claim(platform::Instance<T>& instance, T* self) {
+    static bool Claim(Instance<T>& instance, T* self) {
         if (instance && instance.Get() != self) {
             self->scene()->Destroy(self->gameObject());
             return false;
@@ -22,9 +21,9 @@ public:
 
     // On destruction: the instance is cleared only by the copy it names.
     template <class T>
-    static void Release(platform::Instance<T>& instance, T* self) {
+    static void Release(Instance<T>& instance, T* self) {
         if (instance.Get() == self) instance = nullptr;
     }
 };
 
-}  // namespace hopline
+}  // namespace hopline::platform
