@@ -25,6 +25,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "ui/BannerSafeArea.h"
 #include "ui/BonusFinishUi.h"
 #include "ui/BonusLoadingUi.h"
 #include "ui/DailyLoginUi.h"
@@ -294,7 +295,9 @@ TournamentUI* BuildTournament(Scene& scene, platform::Transform* canvas, const G
 
 UiManagerNew* BuildGameScreens(Scene& scene, const GameScreensSettings& settings) {
     platform::Canvas* canvas = platform::Canvas::Create(scene, "UI Canvas");
-    platform::Transform* root = canvas->transform();
+    platform::RectTransform* frame = platform::Canvas::CreateElement(scene, "Screens", canvas->transform());
+    frame->gameObject()->AddComponent<BannerSafeArea>();
+    platform::Transform* root = frame->transform();
     GameObject* managerObject = scene.CreateGameObject("Ui Manager");
     // Built inactive, so the panel manager wakes with every screen in its place.
     managerObject->SetActive(false);
