@@ -22,7 +22,13 @@ namespace {
 const platform::Color kCharacterBadge = platform::Color32(108, 74, 216);
 const platform::Color kDanceBadge = platform::Color32(54, 165, 201);
 
+// A name on a pale badge (a white or silver racer) is written dark, so it never fades into the badge.
+const platform::Color kDarkName = platform::Color32(58, 49, 96);
+constexpr float kPaleBadge = 0.7f;
+
 bool IsSpecialSkinId(int id) { return id >= StoreCatalogue::FirstSpecialSkinId; }
+
+float Lightness(const platform::Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 }  // namespace
 
@@ -69,6 +75,7 @@ void StoreItemScript::ShowPicture() {
         box->color = kCharacterBadge;
     else
         box->color = item->shirt.MainColor();
+    if (Lightness(box->color) > kPaleBadge) badgeText->color = kDarkName;
 }
 
 void StoreItemScript::UpdateUi() {
