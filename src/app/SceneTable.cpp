@@ -20,6 +20,7 @@ const std::vector<NamedScene>& SceneTable::Scenes() {
         {"records", BuildGameScene},
         {"daily", BuildGameScene},
         {"developer", BuildGameScene},
+        {"store", BuildGameScene},
         {"figures", [](platform::Scene& scene, const Options&) { BuildFiguresScene(scene); }},
         {"text", BuildTextScene},
         // The promotion cards over the game.

@@ -23,7 +23,7 @@
 namespace hopline {
 namespace {
 
-constexpr std::array kScreens = {"finish", "standings", "tournament", "records", "daily", "developer"};
+constexpr std::array kScreens = {"finish", "standings", "tournament", "records", "daily", "developer", "store"};
 // A season of two stages with one won, so the bar shows a part filled and a part to come.
 constexpr int kLookSeason = 6;
 constexpr int kLookGold = 2400;
@@ -61,6 +61,7 @@ void ScreenLookAt::OnLoadingFinished() {
     if (screen == "records") ShowRecords();
     if (screen == "tournament") ShowTournament();
     if (screen == "daily") ShowDaily();
+    if (screen == "store") ShowStore();
     if (screen == "developer" && SettingsManager::instance) SettingsManager::instance->gameObject()->SetActive(true);
 }
 
@@ -69,6 +70,12 @@ void ScreenLookAt::ShowDaily() {
     DailyLoginManager::SetCurrentBonusDay(kLookBonusDay);
     UiManagerNew* ui = UiManagerNew::Instance;
     if (ui && ui->mainMenuUi && ui->mainMenuUi->dailyLoginUi) ui->mainMenuUi->dailyLoginUi->OpenPanel();
+}
+
+// The shirt tab with 2400 gold: every shirt within reach, the free one in use.
+void ScreenLookAt::ShowStore() {
+    UiManagerNew* ui = UiManagerNew::Instance;
+    if (ui && ui->mainMenuUi) ui->mainMenuUi->OpenStore();
 }
 
 // Season 6: the first two tours open with a cup won in the first, the others locked.

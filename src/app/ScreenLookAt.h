@@ -10,7 +10,7 @@ namespace hopline {
 // touches the player's stored progress.
 class ScreenLookAt : public platform::Component {
 public:
-    // The look-at scenes it knows: finish, standings, tournament, records, daily, developer.
+    // The look-at scenes it knows: finish, standings, tournament, records, daily, developer, store.
     static bool Knows(const std::string& scene);
     // Before the game is built: the look's values go to a store in memory.
     static void PrepareStore(const std::string& scene);
@@ -26,6 +26,7 @@ private:
     void ShowRecords();
     void ShowTournament();
     void ShowDaily();
+    void ShowStore();
 
     bool _subscribed = false;
 };

@@ -94,6 +94,13 @@ inline constexpr std::string_view genericTip2 = "genericTip2";
 // Store items.
 inline constexpr std::string_view use = "use";
 inline constexpr std::string_view itemInUse = "itemInUse";
+// The store screen.
+inline constexpr std::string_view store = "store";
+inline constexpr std::string_view tabShirts = "tabShirts";
+inline constexpr std::string_view tabDances = "tabDances";
+inline constexpr std::string_view tabCharacters = "tabCharacters";
+inline constexpr std::string_view tabSpecials = "tabSpecials";
+inline constexpr std::string_view buy = "buy";
 
 // Quitting and waiting.
 inline constexpr std::string_view quitGame = "quitGame";
@@ -116,6 +123,7 @@ inline constexpr std::array All = {
     day, claimReward, x2Reward, watchVideo, rewardReady, getDailyReward, classicMode, lastManStanding,
     classicModeTip1, lastManTip1, genericTip1, genericTip2, use, itemInUse, quitGame, yes, no, pleaseWait,
     didYouKnow, close, rewardIn,
+    store, tabShirts, tabDances, tabCharacters, tabSpecials, buy,
     paused, resume,
 };
 // clang-format on

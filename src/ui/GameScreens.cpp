@@ -16,15 +16,16 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonFocus.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ButtonFocus.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/OverlayStack.h"
 #include "platform/ui/QuitRequest.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "store/StoreManager.h"
 #include "ui/BannerSafeArea.h"
 #include "ui/BonusFinishUi.h"
 #include "ui/BonusLoadingUi.h"
@@ -43,6 +44,8 @@
 #include "ui/SearchingPlayer.h"
 #include "ui/SettingsManager.h"
 #include "ui/StageView.h"
+#include "ui/StoreItemScript.h"
+#include "ui/StoreUi.h"
 #include "ui/TextSprite.h"
 #include "ui/TourItem.h"
 #include "ui/TournamentFinishUi.h"
@@ -96,11 +99,43 @@ void BuildProgressBar(MainMenuUi& menu, const UiWidgets& widgets) {
     menu.progressBarScript = bar;
 }
 
+// One tile per catalogue item in its tab's list; the store panel lies over the menu and hides with it.
+void BuildStore(Scene& scene, MainMenuUi& menu, const GameScreensSettings& settings) {
+    UiWidgets widgets =
+        UiLayout::Build(scene, menu.gameObject()->transform(), settings.dataFolder / "ui" / "store.json");
+    // Built inactive and shown once its tiles are in, so the store's first tab selection finds them all.
+    widgets.root()->SetActive(false);
+    auto* store = widgets.root()->AddComponent<StoreUi>();
+    store->Bind(widgets);
+    widgets.Find("storeItemList")->AddComponent<platform::RectMask>();
+    if (const StoreManager* manager = StoreManager::Instance)
+        for (std::size_t tab = 0; tab < manager->typeDatas.size() && tab < StoreUi::TabCount; ++tab)
+            for (const auto& item : manager->typeDatas[tab].Items) {
+                UiWidgets tile = UiLayout::Build(scene, store->itemContainers[tab]->transform(),
+                                                 settings.dataFolder / "ui" / "store_item.json");
+                auto* rect = tile.root()->GetComponent<platform::RectTransform>();
+                rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+                rect->SetPivot({0.5f, 1});
+                auto* view = tile.root()->AddComponent<StoreItemScript>();
+                view->Bind(tile);
+                view->SetItem(item);
+                store->items[tab].emplace_back(view);
+            }
+    platform::Ref<MainMenuUi> owner = &menu;
+    store->closed = [owner] {
+        if (owner) owner->CloseStore();
+    };
+    menu.storePanel = widgets.root();
+    menu.closeStoreButton = store->closeStoreButton;
+    widgets.root()->SetActive(true);
+}
+
 MainMenuUi* BuildMainMenu(Scene& scene, platform::Transform* canvas, const GameScreensSettings& settings) {
     UiWidgets widgets = UiLayout::Build(scene, canvas, settings.dataFolder / "ui" / "main_menu.json");
     auto* menu = widgets.root()->AddComponent<MainMenuUi>();
     menu->Bind(widgets);
     BuildProgressBar(*menu, widgets);
+    BuildStore(scene, *menu, settings);
     return menu;
 }
 

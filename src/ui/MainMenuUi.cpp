@@ -19,6 +19,7 @@
 #include "progression/DailyLoginManager.h"
 #include "progression/RemoteConfigController.h"
 #include "progression/Values.h"
+#include "store/StoreManager.h"
 #include "ui/CoursePreview.h"
 #include "ui/DailyLoginUi.h"
 #include "ui/ProgressBarScript.h"
@@ -95,6 +96,11 @@ void MainMenuUi::Start() {
         if (UiManagerNew* ui = UiManagerNew::Instance; ui && ui->HasPanel(UiPanelType::WorldRecord))
             ui->ShowPanel(UiPanelType::WorldRecord);
     });
+    if (closeStoreButton)
+        closeStoreButton->onClick.Subscribe([self] {
+            if (self) self->CloseStore();
+        });
+    if (StoreManager* store = StoreManager::Instance) store->InitializeStore();
     CloseStore();
     GameManager::LoadingFinishedEvent.Subscribe(this, &MainMenuUi::OnLoadingFinished);
     _subscribed = true;
@@ -140,16 +146,21 @@ void MainMenuUi::OpenTournament() {
 void MainMenuUi::OpenStore() {
     if (!storePanel) return;
     mainPanel->SetActive(false);
-    storePanel->SetActive(true);
+    // On the overlay stack, so Escape closes the store before it asks to quit.
+    if (platform::OverlayStack* overlays = Overlays())
+        overlays->Open(storePanel.Get());
+    else
+        storePanel->SetActive(true);
     if (platform::Camera* camera = mainCamera.Get()) camera->SetEnabled(false);
     settingsUI->SetActive(false);
 }
 
+// Also runs as the store panel goes with the menu at the end of the game, when the menu's own widgets may be gone.
 void MainMenuUi::CloseStore() {
-    mainPanel->SetActive(true);
-    if (storePanel) storePanel->SetActive(false);
+    if (mainPanel) mainPanel->SetActive(true);
+    if (storePanel) ClosePopup(storePanel.Get());
     if (platform::Camera* camera = mainCamera.Get()) camera->SetEnabled(true);
-    settingsUI->SetActive(true);
+    if (settingsUI) settingsUI->SetActive(true);
 }
 
 void MainMenuUi::Show(bool value) {

@@ -27,7 +27,7 @@ public:
     platform::Ref<platform::InputField> nicknameInputField;
     platform::Ref<platform::Button> playButton;
     platform::Ref<platform::GameObject> mainPanel;
-    // The store comes later; while it is missing its button opens nothing.
+    // The store screen; Escape or its back button closes it.
     platform::Ref<platform::GameObject> storePanel;
     platform::Ref<platform::GameObject> popupPanel;
     platform::Ref<platform::Image> newMapPopupImage;

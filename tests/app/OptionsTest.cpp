@@ -39,11 +39,14 @@ TEST(OptionsTest, ABadValueGetsOneErrorNamingTheOptionAndWhatIsAllowed) {
         {{"--window", "10x10"}, "--window 10x10: each side must be from 64 to 16384 pixels"},
         {{"--window", "wide"}, "--window wide: expected WIDTHxHEIGHT, e.g. 540x960"},
         {{"--mode", "nonsense"}, "--mode nonsense: expected battleRoyale or fixedLap"},
-        {{"--scene", "nonsense"}, "--scene nonsense: expected one of game, menu, search, race, finish, standings, tournament, records, daily, developer, figures, text, ads, ads-rewarded, ads-banner"},
+        {{"--scene", "nonsense"},
+         "--scene nonsense: expected one of game, menu, search, race, finish, standings, tournament, records, daily, "
+         "developer, store, figures, text, ads, ads-rewarded, ads-banner"},
         {{"--log-level", "loud"}, "--log-level loud: expected trace, debug, info, warning or error"},
         {{"--taps", "taps.txt"}, "--taps needs --headless --race"},
         {{"--headless", "--json"}, "--json needs --headless --race"},
-        {{"--race", "--races", "3"}, "--races needs --headless --race, or --headless --player-bot to race through the menus"},
+        {{"--race", "--races", "3"},
+         "--races needs --headless --race, or --headless --player-bot to race through the menus"},
         {{"--screenshot", "/no/such/folder/shot.png"},
          "--screenshot /no/such/folder/shot.png: the folder "
          "/no/such/folder does not exist"},
