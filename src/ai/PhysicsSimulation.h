@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "movement/PlayerState.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/StaticState.h"
+
+namespace hopline {
+
+class CollisionCheck;
+class Trampoline;
+
+// Predicts the path a racer flies along after a jump or a throw by stepping the real racer physics by hand on an
+// invisible test racer. It is a course-authoring aid: no part of a race runs it or reads its paths.
+class PhysicsSimulation : public platform::Component {
+public:
+    enum class Direction { right = 0, left = 1 };
+    // 24 s of simulated time at the usual fixed step: a run that reaches neither ground nor wall ends there.
+    static constexpr int MaxSteps = 1200;
+
+    static PhysicsSimulation* Instance();
+
+    Direction startDirection = Direction::right;
+    CollisionCheck* testPlayer = nullptr;
+    bool updatePlayerPosition = false;
+    glm::vec3 startPosition{0};
+    PlayerState startState = PlayerState::OnGround;
+    bool doubleJumpEnable = false;
+    float doubleJumpRange = 0.5f;
+    std::vector<glm::vec3> movePoints;
+
+    void JumpSimulation();
+    void JumpAndClimbSimulation();
+    void DoubleJump();
+    void ClimbWall();
+    void SnapGround();
+    void ResetPlayer();
+    std::vector<glm::vec3> TrampolineSimulation(const glm::vec3& groundPosition, const Trampoline& trampoline);
+
+    void UpdatePlayerDirection();
+    void UpdatePlayerDirection(const glm::vec3& moveDirection);
+    glm::vec3 GetDoubleJumpPosition() const;
+    void UpdateMovePoints(const glm::vec3& doubleJumpPosition);
+
+private:
+    // Called after each step with the run's simulated time; true ends the run.
+    using StopWhen = std::function<bool(float time)>;
+
+    void RunSteps(const StopWhen& stop);
+    void RecordStart();
+    void LaunchJump();
+    void EndOwnRun();
+    void PlaceTestPlayer(const glm::vec3& position, PlayerState state);
+
+    static inline platform::Instance<PhysicsSimulation> _instance;
+};
+
+}  // namespace hopline

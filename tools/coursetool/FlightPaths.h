@@ -1,0 +1,26 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+namespace hopline {
+
+struct CourseDefinition;
+
+// One simulated flight: what made it ("jump", "double jump", "trampoline"), where ("aiTrigger 4", "Trampoline 2")
+// and the racer's centre in every physics step.
+struct FlightPath {
+    std::string kind;
+    std::string element;
+    std::vector<glm::vec3> points;
+};
+
+// The flights an author wants to see on a plot: a plain jump where each AI volume makes the computer racers jump
+// (and the double jump of a volume that asks for one), and three throws across each trampoline. They are run by the
+// movement simulation on a private copy of the course.
+class FlightPaths {
+public:
+    static std::vector<FlightPath> Simulate(const CourseDefinition& course);
+};
+
+}  // namespace hopline
