@@ -39,11 +39,19 @@ TEST(OptionsTest, ABadValueGetsOneErrorNamingTheOptionAndWhatIsAllowed) {
         {{"--window", "10x10"}, "--window 10x10: each side must be from 64 to 16384 pixels"},
         {{"--window", "wide"}, "--window wide: expected WIDTHxHEIGHT, e.g. 540x960"},
         {{"--mode", "nonsense"}, "--mode nonsense: expected battleRoyale or fixedLap"},
-        {{"--scene", "nonsense"}, "--scene nonsense: expected one of game, menu, search, race, finish, standings, tournament, records, daily, developer, figures, text, ads, ads-rewarded, ads-banner"},
+        {{"--scene", "nonsense"},
+         "--scene nonsense: expected one of game, menu, search, race, finish, standings, tournament, records, daily, "
+         "developer, figures, text, ads, ads-rewarded, ads-banner"},
         {{"--log-level", "loud"}, "--log-level loud: expected trace, debug, info, warning or error"},
         {{"--taps", "taps.txt"}, "--taps needs --headless --race"},
         {{"--headless", "--json"}, "--json needs --headless --race"},
-        {{"--race", "--races", "3"}, "--races needs --headless --race, or --headless --player-bot to race through the menus"},
+        {{"--race", "--races", "3"},
+         "--races needs --headless --race, or --headless --player-bot to race through the menus"},
+        {{"--frame-report"}, "--frame-report needs --frames N, and no --screenshot or --headless --race"},
+        {{"--frame-report", "--frames", "60", "--headless", "--race"},
+         "--frame-report needs --frames N, and no --screenshot or --headless --race"},
+        {{"--frame-report", "--frames", "60", "--screenshot", "shot.png"},
+         "--frame-report needs --frames N, and no --screenshot or --headless --race"},
         {{"--screenshot", "/no/such/folder/shot.png"},
          "--screenshot /no/such/folder/shot.png: the folder "
          "/no/such/folder does not exist"},
@@ -75,6 +83,14 @@ TEST(OptionsTest, GoodValuesAtTheEdgesOfTheirRangesAreTaken) {
     EXPECT_EQ(o.mode, RequestedMode::FixedLap);
     EXPECT_EQ(o.races, 2);
     EXPECT_EQ(o.logLevel, platform::LogLevel::Debug);
+}
+
+TEST(OptionsTest, TheFrameRateCounterAndTheFrameReportAreTaken) {
+    const ParsedOptions parsed = Parse({"--race", "--frames", "600", "--frame-report", "--show-fps"});
+    ASSERT_FALSE(parsed.exitCode) << parsed.message;
+    EXPECT_TRUE(parsed.options.frameReport);
+    EXPECT_TRUE(parsed.options.showFps);
+    EXPECT_FALSE(Parse({"--race"}).options.showFps);
 }
 
 TEST(OptionsTest, HelpAndVersionArePrintedWithExitCodeZero) {
