@@ -1,5 +1,7 @@
 #include "app/FrameLoop.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -9,22 +11,29 @@
 #include "platform/input/GameControllers.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Display.h"
+#include "platform/render/FrameTimes.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/QuitRequest.h"
+#include "platform/ui/RectTransform.h"
 
 namespace hopline {
 namespace {
 
 constexpr float FixedFrame = 1.0f / 60.0f;
+// The counter shows the mean of this many frames, renewed as often, so its figures can be read.
+constexpr int FpsSpan = 15;
 
 std::uint64_t SeedFrom(const Options& options) {
     if (options.seed) return *options.seed;
-    // The one place a clock is read: to pick a seed when none is given.
+    // A clock picks the seed only when none is given.
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
@@ -63,9 +72,40 @@ void AnnounceEndlessRun(const Options& options) {
     StopSignal::Install();
 }
 
+// The frame-rate counter: a small dark box in the top-left corner, over every screen.
+platform::Label* AddFpsCounter(platform::Scene& scene) {
+    platform::Canvas* canvas = platform::Canvas::Create(scene, "Frame Rate Canvas");
+    canvas->sortingOrder = 1000;
+    platform::RectTransform* box = platform::Canvas::CreateElement(scene, "Frame Rate", canvas->transform());
+    box->SetAnchors({0, 1}, {0, 1});
+    box->SetPivot({0, 1});
+    box->SetSize({330, 60});
+    box->SetAnchoredPosition({12, -12});
+    auto* backing = box->gameObject()->AddComponent<platform::Image>();
+    backing->color = platform::Color(0, 0, 0, 0.55f);
+    backing->raycastTarget = false;
+    platform::RectTransform* text = platform::Canvas::CreateElement(scene, "Frame Rate Text", box->transform());
+    text->Stretch();
+    auto* label = text->gameObject()->AddComponent<platform::Label>();
+    label->fontSize = 38;
+    label->enableWordWrapping = false;
+    label->raycastTarget = false;
+    return label;
+}
+
+void ShowFrameRate(platform::Label& counter, const platform::FrameTimes& times) {
+    if (times.count() % FpsSpan != 0) return;
+    const float seconds = times.MeanOfLast(FpsSpan);
+    counter.SetText(fmt::format("{:.0f} fps  {:.1f} ms", seconds > 0 ? 1 / seconds : 0.0f, seconds * 1000));
+}
+
 // Frames until the window closes, the budget (0: none) is spent or a stop signal comes, each as long as the last
-// one took.
-void RunFrames(platform::Scene& scene, platform::Display& display, int frames) {
+// one took. Each frame's real length is kept for the counter and the report.
+void RunFrames(platform::Scene& scene, platform::Display& display, const Options& options) {
+    const int frames = options.frames;
+    platform::Label* counter = options.showFps ? AddFpsCounter(scene) : nullptr;
+    platform::FrameTimes times;
+    auto frameStart = std::chrono::steady_clock::now();
     float delta = FixedFrame;
     bool paused = false;
     for (int frame = 0; frames == 0 || frame < frames; ++frame) {
@@ -78,7 +118,12 @@ void RunFrames(platform::Scene& scene, platform::Display& display, int frames) {
         if (display.applicationPaused() != paused) scene.SetApplicationPaused(paused = !paused);
         scene.RunFrame(display.kind() == platform::DisplayKind::Window ? delta : FixedFrame);
         delta = display.Present();
+        const auto now = std::chrono::steady_clock::now();
+        times.Add(std::chrono::duration<float>(now - frameStart).count());
+        frameStart = now;
+        if (counter) ShowFrameRate(*counter, times);
     }
+    if (options.frameReport) std::printf("hopline: %s\n", times.Report().c_str());
 }
 
 }  // namespace
@@ -102,7 +147,7 @@ int RunGame(const Options& options) {
     if (!BuildScene(scene, options)) return 2;
     if (options.screenshot) return platform::RenderScreenshot(scene, renderer, options.frames, *options.screenshot);
     AnnounceEndlessRun(options);
-    RunFrames(scene, display, options.frames);
+    RunFrames(scene, display, options);
     return 0;
 }
 

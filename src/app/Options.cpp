@@ -128,6 +128,13 @@ Error CheckHeadlessRaceOnly(const CLI::App& app, const Options& o) {
     return std::nullopt;
 }
 
+// The report sums up a run of frames that are drawn and shown, so it needs a frame budget and no picture or printed
+// race results in their place.
+Error CheckFrameReport(const Texts& t, const Options& o) {
+    if (!o.frameReport || (o.frames > 0 && t.screenshot.empty() && !(o.headless && o.race))) return std::nullopt;
+    return std::string("--frame-report needs --frames N, and no --screenshot or --headless --race");
+}
+
 Error ReadNumbers(const Texts& t, Options& o) {
     Error error = ReadWhole("--seed", t.seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(), o.seed);
     if (!error && !t.frames.empty()) error = ReadWhole("--frames", t.frames, 0, MaxInt, o.frames);
@@ -146,6 +153,7 @@ Error ReadValues(const CLI::App& app, const Texts& t, Options& o) {
     if (!error && !t.logLevel.empty()) error = ReadLogLevel(t.logLevel, o);
     if (!error) error = CheckScene(t.scene);
     if (!error && !t.screenshot.empty()) error = CheckScreenshot(t.screenshot);
+    if (!error) error = CheckFrameReport(t, o);
     if (error) return error;
     o.scene = t.scene;
     if (!t.dataDir.empty()) o.dataDir = t.dataDir;
@@ -170,6 +178,9 @@ void AddOptions(CLI::App& app, Options& o, Texts& t) {
     app.add_option("--remote-config", t.remoteConfig, "Source of remote values: http://, https:// or file:// URL");
     app.add_flag("--no-ads", o.noAds, "No promotions between races or in the banner strip (rewarded offers stay)");
     app.add_flag("--no-analytics", o.noAnalytics, "Keep no analytics log for this run");
+    app.add_flag("--show-fps", o.showFps, "Show the frame rate and the frame time in a corner of the window");
+    app.add_flag("--frame-report", o.frameReport,
+                 "With --frames N: print the frame-time percentiles and the peak memory at the end");
 }
 
 void AddRaceOptions(CLI::App& app, Options& o, Texts& t) {
@@ -183,8 +194,9 @@ void AddRaceOptions(CLI::App& app, Options& o, Texts& t) {
     auto* bot = app.add_flag("--player-bot", o.playerBot, "The player's racer taps by itself, as a good player would");
     app.add_option("--taps", t.taps, "File of the player's taps, one frame number after the go signal per line")
         ->excludes(bot);
-    app.add_option("--races", t.races, "Number of races to run (with --headless --race, or through the menus with "
-                                       "--headless --player-bot)");
+    app.add_option("--races", t.races,
+                   "Number of races to run (with --headless --race, or through the menus with "
+                   "--headless --player-bot)");
     app.add_option("--replay", o.replayFile, "Play this replay file again (with --headless: print whether it matched)");
     app.add_flag("--json", o.json, "Print one JSON object per race (with --headless --race or --headless --replay)");
     app.add_flag("!--no-particles", o.particles, "Run the races without particle effects (the results stay the same)");

@@ -28,6 +28,9 @@ struct Options {
     // For this run only: no promotions between races or in the banner strip, no analytics log.
     bool noAds = false;
     bool noAnalytics = false;
+    // How smoothly frames come: a counter on screen, and the frame-time percentiles at the end of a run.
+    bool showFps = false;
+    bool frameReport = false;
 
     // The headless race.
     bool race = false;

@@ -47,6 +47,11 @@ TEST(OptionsTest, ABadValueGetsOneErrorNamingTheOptionAndWhatIsAllowed) {
         {{"--headless", "--json"}, "--json needs --headless --race"},
         {{"--race", "--races", "3"},
          "--races needs --headless --race, or --headless --player-bot to race through the menus"},
+        {{"--frame-report"}, "--frame-report needs --frames N, and no --screenshot or --headless --race"},
+        {{"--frame-report", "--frames", "60", "--headless", "--race"},
+         "--frame-report needs --frames N, and no --screenshot or --headless --race"},
+        {{"--frame-report", "--frames", "60", "--screenshot", "shot.png"},
+         "--frame-report needs --frames N, and no --screenshot or --headless --race"},
         {{"--screenshot", "/no/such/folder/shot.png"},
          "--screenshot /no/such/folder/shot.png: the folder "
          "/no/such/folder does not exist"},
@@ -78,6 +83,14 @@ TEST(OptionsTest, GoodValuesAtTheEdgesOfTheirRangesAreTaken) {
     EXPECT_EQ(o.mode, RequestedMode::FixedLap);
     EXPECT_EQ(o.races, 2);
     EXPECT_EQ(o.logLevel, platform::LogLevel::Debug);
+}
+
+TEST(OptionsTest, TheFrameRateCounterAndTheFrameReportAreTaken) {
+    const ParsedOptions parsed = Parse({"--race", "--frames", "600", "--frame-report", "--show-fps"});
+    ASSERT_FALSE(parsed.exitCode) << parsed.message;
+    EXPECT_TRUE(parsed.options.frameReport);
+    EXPECT_TRUE(parsed.options.showFps);
+    EXPECT_FALSE(Parse({"--race"}).options.showFps);
 }
 
 TEST(OptionsTest, HelpAndVersionArePrintedWithExitCodeZero) {

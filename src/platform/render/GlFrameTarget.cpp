@@ -5,6 +5,27 @@
 #include <algorithm>
 
 namespace hopline::platform {
+namespace {
+
+unsigned MakeRenderbuffer(GLenum format, int samples, int width, int height) {
+    unsigned buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    return buffer;
+}
+
+// A frame buffer of a colour and, when given, a depth buffer.
+unsigned MakeFramebuffer(unsigned color, unsigned depth) {
+    unsigned fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    return fbo;
+}
+
+}  // namespace
 
 GlFrameTarget::~GlFrameTarget() { Release(); }
 
@@ -13,9 +34,9 @@ void GlFrameTarget::Release() {
     glDeleteFramebuffers(1, &_msFbo);
     glDeleteFramebuffers(1, &_fbo);
     glDeleteRenderbuffers(1, &_msColor);
-    glDeleteRenderbuffers(1, &_msDepth);
+    glDeleteRenderbuffers(1, &_depth);
     glDeleteRenderbuffers(1, &_color);
-    _fbo = _msFbo = _msColor = _msDepth = _color = 0;
+    _fbo = _msFbo = _msColor = _depth = _color = 0;
 }
 
 void GlFrameTarget::Begin(int width, int height) {
@@ -27,33 +48,33 @@ void GlFrameTarget::Begin(int width, int height) {
         _height = height;
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-        const GLsizei samples = std::clamp(maxSamples, 0, 4);
-        glGenRenderbuffers(1, &_msColor);
-        glBindRenderbuffer(GL_RENDERBUFFER, _msColor);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        glGenRenderbuffers(1, &_msDepth);
-        glBindRenderbuffer(GL_RENDERBUFFER, _msDepth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
-        glGenFramebuffers(1, &_msFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, _msFbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msColor);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _msDepth);
-
-        glGenRenderbuffers(1, &_color);
-        glBindRenderbuffer(GL_RENDERBUFFER, _color);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glGenFramebuffers(1, &_fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color);
+        const int samples = std::clamp(_samples, 0, static_cast<int>(maxSamples));
+        _depth = MakeRenderbuffer(GL_DEPTH24_STENCIL8, samples, width, height);
+        _color = MakeRenderbuffer(GL_RGBA8, 0, width, height);
+        if (samples > 0) {
+            _msColor = MakeRenderbuffer(GL_RGBA8, samples, width, height);
+            _msFbo = MakeFramebuffer(_msColor, _depth);
+            _fbo = MakeFramebuffer(_color, 0);
+        } else {
+            _fbo = MakeFramebuffer(_color, _depth);
+        }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, _msFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _msFbo ? _msFbo : _fbo);
     glViewport(0, 0, _width, _height);
 }
 
 void GlFrameTarget::Resolve() {
+    if (!_msFbo) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _fbo);
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GlFrameTarget::StretchInto(const GlFrameTarget& other) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._msFbo ? other._msFbo : other._fbo);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, other._width, other._height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, other._msFbo ? other._msFbo : other._fbo);
 }
 
 void GlFrameTarget::BlitToWindow() const {

@@ -4,19 +4,22 @@
 
 namespace hopline::platform {
 
-// Where a frame is drawn: a multisampled colour and depth buffer, resolved into a plain colour buffer that
-// is shown in the window or read back for a screenshot.
+// Where a frame is drawn: a colour and depth buffer, multisampled when asked, resolved into a plain colour
+// buffer that is shown in the window or read back for a screenshot.
 class GlFrameTarget {
 public:
-    GlFrameTarget() = default;
+    // `samples` 0 draws without multisampling.
+    explicit GlFrameTarget(int samples) : _samples(samples) {}
     GlFrameTarget(const GlFrameTarget&) = delete;
     GlFrameTarget& operator=(const GlFrameTarget&) = delete;
     ~GlFrameTarget();
 
-    // Makes the buffers fit the size (a no-op when they do) and binds the multisampled one for drawing.
+    // Makes the buffers fit the size (a no-op when they do) and binds the one to draw into.
     void Begin(int width, int height);
-    // Resolves the samples into the plain buffer.
+    // Resolves the samples into the plain buffer (nothing to do without multisampling).
     void Resolve();
+    // Stretches the resolved frame over `other`'s whole size, smoothly, and leaves `other` bound for drawing.
+    void StretchInto(const GlFrameTarget& other) const;
     // Copies the resolved frame to the window's own frame buffer.
     void BlitToWindow() const;
     // The resolved frame, RGBA rows from the top with alpha forced opaque.
@@ -27,10 +30,11 @@ public:
 private:
     void Release();
 
+    int _samples = 0;
     int _width = 0;
     int _height = 0;
-    unsigned _msFbo = 0, _msColor = 0, _msDepth = 0;
-    unsigned _fbo = 0, _color = 0;
+    unsigned _msFbo = 0, _msColor = 0;  // only when multisampled
+    unsigned _fbo = 0, _color = 0, _depth = 0;
 };
 
 }  // namespace hopline::platform

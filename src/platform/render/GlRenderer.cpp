@@ -37,76 +37,93 @@ glm::vec3 FocusOf(const glm::vec3& position, const glm::vec3& forward) {
 
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
-    std::unique_ptr<GlRenderer> gl(new GlRenderer());
+std::unique_ptr<GlRenderer> GlRenderer::Create(const RenderQuality& quality, std::string& error) {
+    std::unique_ptr<GlRenderer> gl(new GlRenderer(quality));
     error = gl->_meshShader.Build("mesh", shaders::MeshVertex, shaders::MeshFragment);
     if (error.empty()) error = gl->_depthShader.Build("depth", shaders::DepthVertex, shaders::DepthFragment);
     if (error.empty()) error = gl->_spriteShader.Build("sprite", shaders::SpriteVertex, shaders::SpriteFragment);
     if (!error.empty()) return nullptr;
-    gl->_shadowMap = std::make_unique<GlShadowMap>();
+    gl->_shadowMap = std::make_unique<GlShadowMap>(quality.shadowMapSize);
     gl->_sprites = std::make_unique<GlSpriteBatch>();
     return gl;
 }
 
-void GlRenderer::Draw(Scene& scene, int width, int height, bool toWindow) {
+void GlRenderer::Draw(Scene& scene, int width, int height, float sceneScale, bool toWindow) {
     _meshes.DropUnused();
     _textures.DropUnused();
     Camera* camera = Camera::main();
     const Color clear = camera ? camera->backgroundColor : Color(0, 0, 0, 1);
-
-    if (camera) {
+    const bool scaled = camera && sceneScale < 1;
+    auto scale = [&](int side) {
+        return scaled ? std::max(static_cast<int>(std::lround(side * sceneScale)), 1) : side;
+    };
+    _shown = &_target;
+    if (!camera) {
+        BeginFrame({width, height}, clear);
+    } else {
         const Transform& t = *camera->transform();
         const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
         const View view{camera->ProjectionMatrix(aspect) * camera->ViewMatrix(), t.position(), t.right(), t.up(),
                         t.forward()};
-        Collect(scene, view);
-        const Light* light = Light::main();
-        glm::mat4 lightViewProjection(1);
-        if (light && light->shadows) {
-            lightViewProjection = GlShadowMap::LightViewProjection(
-                light->transform()->forward(), FocusOf(view.position, view.forward), light->shadowDistance);
-            DrawShadows(lightViewProjection);
+        DrawScene(scene, view, {scale(width), scale(height)}, clear);
+        if (scaled) {
+            // The scene is stretched to the window's size, and the labels and the UI are drawn sharp over it.
+            _target.Resolve();
+            _uiTarget.Begin(width, height);
+            _target.StretchInto(_uiTarget);
+            _shown = &_uiTarget;
         }
-        _target.Begin(width, height);
-        glClearColor(clear.r, clear.g, clear.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        _meshShader.Use();
-        _meshShader.Set("uViewProjection", view.viewProjection);
-        SetLight(light, view, lightViewProjection);
-
-        // The camera's view is mirrored into GL's (z flipped), so outward faces wind clockwise on screen.
-        glFrontFace(GL_CW);
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        DrawItems(_background);
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
-        glEnable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
-        DrawItems(_opaque);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        DrawItems(_transparent);
-        DrawParticles(scene, view);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_CULL_FACE);
         // Names and ranks stay readable in front of whatever stands between them and the camera.
         glDisable(GL_DEPTH_TEST);
         DrawWorldText(scene, view, *camera, {width, height});
-    } else {
-        _target.Begin(width, height);
-        glClearColor(clear.r, clear.g, clear.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawUi(scene, width, height);
     glDisable(GL_BLEND);
-    _target.Resolve();
-    if (toWindow) _target.BlitToWindow();
+    _shown->Resolve();
+    if (toWindow) _shown->BlitToWindow();
+}
+
+void GlRenderer::BeginFrame(glm::ivec2 size, const Color& clear) {
+    _target.Begin(size.x, size.y);
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::DrawScene(Scene& scene, const View& view, glm::ivec2 size, const Color& clear) {
+    Collect(scene, view);
+    const Light* light = Light::main();
+    glm::mat4 lightViewProjection(1);
+    if (light && light->shadows) {
+        lightViewProjection = _shadowMap->LightViewProjection(
+            light->transform()->forward(), FocusOf(view.position, view.forward), light->shadowDistance);
+        DrawShadows(lightViewProjection);
+    }
+    BeginFrame(size, clear);
+    _meshShader.Use();
+    _meshShader.Set("uViewProjection", view.viewProjection);
+    SetLight(light, view, lightViewProjection);
+
+    // The camera's view is mirrored into GL's (z flipped), so outward faces wind clockwise on screen.
+    glFrontFace(GL_CW);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    DrawItems(_background);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    DrawItems(_opaque);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawItems(_transparent);
+    DrawParticles(scene, view);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
 }
 
 void GlRenderer::Collect(Scene& scene, const View& view) {
@@ -163,7 +180,8 @@ void GlRenderer::SetLight(const Light* light, const View& view, const glm::mat4&
     _shadowsOn = light && light->shadows;
     _meshShader.Set("uShadowStrength", light ? light->shadowStrength : 0.0f);
     _meshShader.Set("uLightViewProjection", lightViewProjection);
-    _meshShader.Set("uShadowTexel", glm::vec2(1.0f / GlShadowMap::Size));
+    _meshShader.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(_shadowMap->size())));
+    _meshShader.Set("uShadowTaps", _quality.shadowTaps);
     _meshShader.Set("uMainTex", MainTextureUnit);
     _meshShader.Set("uShadowMap", ShadowUnit);
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);

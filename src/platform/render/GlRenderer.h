@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Color.h"
 #include "platform/render/GlFrameTarget.h"
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlShader.h"
 #include "platform/render/GlShadowMap.h"
 #include "platform/render/GlSpriteBatch.h"
 #include "platform/render/GlTextureCache.h"
+#include "platform/render/RenderQuality.h"
 
 namespace hopline::platform {
 
@@ -20,14 +22,16 @@ class MeshRenderer;
 class Scene;
 class Texture;
 
-// The OpenGL side of the Renderer: one frame of the scene into a multisampled target, then the UI on top.
+// The OpenGL side of the Renderer: one frame of the scene into the frame target, then the UI on top.
 class GlRenderer {
 public:
     // None, with the reason in `error`, when the shaders do not build.
-    static std::unique_ptr<GlRenderer> Create(std::string& error);
+    static std::unique_ptr<GlRenderer> Create(const RenderQuality& quality, std::string& error);
 
-    void Draw(Scene& scene, int width, int height, bool toWindow);
-    const GlFrameTarget& target() const { return _target; }
+    // The 3D scene is drawn at `sceneScale` (at most 1) of the window's size, the labels and the UI at its full size.
+    void Draw(Scene& scene, int width, int height, float sceneScale, bool toWindow);
+    // Where the last frame was drawn.
+    const GlFrameTarget& target() const { return *_shown; }
 
 private:
     struct Item {
@@ -43,7 +47,9 @@ private:
         glm::vec3 forward;
     };
 
-    GlRenderer() = default;
+    explicit GlRenderer(const RenderQuality& quality) : _quality(quality), _target(quality.samples), _uiTarget(0) {}
+    void BeginFrame(glm::ivec2 size, const Color& clear);
+    void DrawScene(Scene& scene, const View& view, glm::ivec2 size, const Color& clear);
     void Collect(Scene& scene, const View& view);
     void DrawShadows(const glm::mat4& lightViewProjection);
     void SetLight(const Light* light, const View& view, const glm::mat4& lightViewProjection);
@@ -56,12 +62,15 @@ private:
     void SwitchSpriteTexture(const std::shared_ptr<Texture>& texture);
     void FlushSprites();
 
+    RenderQuality _quality;
     GlShader _meshShader;
     GlShader _depthShader;
     GlShader _spriteShader;
     GlMeshCache _meshes;
     GlTextureCache _textures;
-    GlFrameTarget _target;
+    GlFrameTarget _target;    // the scene, and the whole frame when it is drawn at full size
+    GlFrameTarget _uiTarget;  // the scene stretched to full size with the UI over it, when it is drawn smaller
+    GlFrameTarget* _shown = &_target;
     std::unique_ptr<GlShadowMap> _shadowMap;
     std::unique_ptr<GlSpriteBatch> _sprites;
     std::vector<Item> _background, _opaque, _transparent;

@@ -26,8 +26,8 @@ void main() {
 )";
 
 // Lit: a soft wrapped sun, a sky-to-ground ambient, a touch of highlight and rim, and a shadow map read
-// with filtered taps so shadow edges are soft. Unlit (uMode 1) and the background gradient (uMode 2)
-// share the program.
+// with filtered taps so shadow edges are soft (one tap where each costs the processor). Unlit (uMode 1) and the
+// background gradient (uMode 2) share the program.
 inline constexpr const char* MeshFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -44,6 +44,7 @@ uniform int uShadows;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
+uniform int uShadowTaps;
 uniform vec4 uOverTop;
 uniform vec4 uTop;
 uniform vec4 uBottom;
@@ -57,6 +58,7 @@ float Shadow(vec3 n) {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - abs(dot(n, -uLightDirection));
     float bias = 0.0012 + 0.0025 * slope;
+    if (uShadowTaps == 1) return mix(1.0 - uShadowStrength, 1.0, texture(uShadowMap, vec3(p.xy, p.z - bias)));
     // Four filtered taps a little over a texel apart: each already blends four depth comparisons.
     float lit = 0.0;
     lit += texture(uShadowMap, vec3(p.xy + vec2(-1.25, -1.25) * uShadowTexel, p.z - bias));

@@ -7,10 +7,10 @@
 
 namespace hopline::platform {
 
-GlShadowMap::GlShadowMap() {
+GlShadowMap::GlShadowMap(int size) : _size(size) {
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, Size, Size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _size, _size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -30,12 +30,13 @@ GlShadowMap::~GlShadowMap() {
     glDeleteTextures(1, &_texture);
 }
 
-glm::mat4 GlShadowMap::LightViewProjection(const glm::vec3& lightDirection, const glm::vec3& focus, float extent) {
+glm::mat4 GlShadowMap::LightViewProjection(const glm::vec3& lightDirection, const glm::vec3& focus,
+                                           float extent) const {
     const glm::vec3 dir = glm::normalize(lightDirection);
     const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 view = glm::lookAt(glm::vec3(0), dir, up);
     const float half = extent / 2;
-    const float texel = extent / Size;
+    const float texel = extent / static_cast<float>(_size);
     glm::vec3 centre = glm::vec3(view * glm::vec4(focus, 1));
     centre.x = std::floor(centre.x / texel) * texel;
     centre.y = std::floor(centre.y / texel) * texel;
@@ -47,7 +48,7 @@ glm::mat4 GlShadowMap::LightViewProjection(const glm::vec3& lightDirection, cons
 
 void GlShadowMap::Begin() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
-    glViewport(0, 0, Size, Size);
+    glViewport(0, 0, _size, _size);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 

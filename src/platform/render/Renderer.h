@@ -1,7 +1,9 @@
 #pragma once
+#include <chrono>
 #include <memory>
 
 #include "platform/render/Display.h"
+#include "platform/render/RenderScale.h"
 #include "platform/scene/SceneSystem.h"
 
 namespace hopline::platform {
@@ -11,7 +13,9 @@ class GlRenderer;
 
 // Draws the scene after LateUpdate: the cameras' views of every mesh, particle and world label, lit by the
 // sun with optional shadows, then every UI canvas on top. On a headless display it draws nothing (the UI
-// layout still runs, as it does anywhere). Add it to a scene with the display it draws to.
+// layout still runs, as it does anywhere). In a window the 3D scene is drawn smaller when frames miss the target
+// frame rate (see RenderScale); off-screen frames are always drawn whole, so pictures do not depend on the
+// machine's speed. Add it to a scene with the display it draws to.
 class Renderer : public SceneSystem {
 public:
     Renderer(Scene& scene, Display& display);
@@ -24,9 +28,14 @@ public:
     int framesDrawn() const { return _framesDrawn; }
 
 private:
+    // Times the frame just ended against the target frame rate and answers the scale to draw the scene at.
+    float WindowSceneScale(int width, int height);
+
     Scene& _scene;
     Display& _display;
     std::unique_ptr<GlRenderer> _gl;
+    RenderScale _scale;
+    std::chrono::steady_clock::time_point _lastRender{};
     int _framesDrawn = 0;
 };
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
+#include "platform/render/GlRenderer.h"
 #include "platform/render/GradientBackground.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -89,6 +92,32 @@ TEST_F(OffscreenRenderer, AFrameIsFullOfColourAndOpaque) {
     const auto file = (dir / "frame.png").string();
     EXPECT_EQ(WritePng(frame, file), "");
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+// Whichever quality the machine gets, and at whatever scale the scene is drawn, the picture is the same but for
+// the smoothing of edges and shadows.
+TEST_F(OffscreenRenderer, TheCheaperFramesDrawThePictureOfTheFullOne) {
+    BuildBoxScene(scene);
+    scene.RunFrames(1);
+    auto draw = [&](const RenderQuality& quality, float sceneScale) {
+        std::string error;
+        auto gl = GlRenderer::Create(quality, error);
+        EXPECT_TRUE(gl) << error;
+        if (!gl) return std::vector<std::uint8_t>{};
+        gl->Draw(scene, 136, 240, sceneScale, false);
+        EXPECT_EQ(gl->target().width(), 136);
+        return gl->target().ReadPixels();
+    };
+    const std::vector<std::uint8_t> full = draw(RenderQuality{}, 1);
+    ASSERT_FALSE(full.empty());
+    for (const float sceneScale : {1.0f, 0.5f}) {
+        const std::vector<std::uint8_t> cheaper = draw(RenderQuality::For("llvmpipe"), sceneScale);
+        ASSERT_EQ(full.size(), cheaper.size());
+        double difference = 0;
+        for (std::size_t i = 0; i < full.size(); ++i) difference += std::abs(int(full[i]) - int(cheaper[i]));
+        EXPECT_LT(difference / static_cast<double>(full.size()), 6.0) << sceneScale;
+        EXPECT_GT(DistinctColours({136, 240, cheaper}), 100) << sceneScale;
+    }
 }
 
 TEST_F(OffscreenRenderer, ShadowsDarkenTheGroundOnlyWhileSwitchedOn) {
