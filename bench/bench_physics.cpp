@@ -84,8 +84,8 @@ std::unique_ptr<Scene> BuildCourse(int racers) {
         StaticBox(*scene, "ledge" + std::to_string(i), {x, 4.5f, 0}, {3, 0.5f, 4}, Layers::Ground);
     }
     for (int i = 0; i < 40; ++i) {
-        GameObject* volume = StaticBox(*scene, "volume" + std::to_string(i), {6 + i * 24.0f, 1.5f, 0},
-                                       {2, 3, 4}, Layers::AITrigger, true);
+        GameObject* volume = StaticBox(*scene, "volume" + std::to_string(i), {6 + i * 24.0f, 1.5f, 0}, {2, 3, 4},
+                                       Layers::AITrigger, true);
         volume->AddComponent<VolumeProbe>();
     }
     BuildRope(*scene, {300, 25, 0}, 20);
@@ -132,8 +132,8 @@ void BoxCasts1000(benchmark::State& state) {
     RaycastHit hit;
     for (auto _ : state)
         for (int i = 0; i < 1000; ++i)
-            hits += Physics::BoxCast({i * 0.97f, 4.0f, 0}, {0, 0.8f, 0}, {1, 0, 0}, hit, glm::quat(1, 0, 0, 0),
-                                     0.6f, mask);
+            hits +=
+                Physics::BoxCast({i * 0.97f, 4.0f, 0}, {0, 0.8f, 0}, {1, 0, 0}, hit, glm::quat(1, 0, 0, 0), 0.6f, mask);
     benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(BoxCasts1000)->Unit(benchmark::kMicrosecond);

@@ -43,6 +43,10 @@ function(hopline_use_pch target base)
 endfunction()
 
 hopline_pch_base(hopline_pch DEPS fmt::fmt spdlog::spdlog glm::glm nlohmann_json::nlohmann_json)
+# SDL and threads define _REENTRANT for everything that links them, and GCC uses a precompiled header only with the
+# same defines.
+hopline_pch_base(hopline_sdl_pch DEPS fmt::fmt spdlog::spdlog glm::glm nlohmann_json::nlohmann_json SDL2::SDL2
+    Threads::Threads)
 hopline_pch_base(hopline_physics_pch HEADERS <btBulletDynamicsCommon.h>
     DEPS fmt::fmt spdlog::spdlog glm::glm nlohmann_json::nlohmann_json PkgConfig::BULLET)
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-#include "progression/GameMode.h"
 #include "platform/scene/Component.h"
+#include "progression/GameMode.h"
 
 namespace hopline {
 

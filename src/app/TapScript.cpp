@@ -29,8 +29,8 @@ platform::Result<std::vector<std::int64_t>> TapScript::Parse(std::string_view te
         std::int64_t frame = 0;
         const auto [rest, error] = std::from_chars(line.data(), line.data() + line.size(), frame);
         if (error != std::errc{} || rest != line.data() + line.size() || frame < 1)
-            return platform::Failure{file + ":" + std::to_string(lineNumber) + ": a tap is a frame number from 1, not '" +
-                                     std::string(line) + "'"};
+            return platform::Failure{file + ":" + std::to_string(lineNumber) +
+                                     ": a tap is a frame number from 1, not '" + std::string(line) + "'"};
         frames.push_back(frame);
     }
     std::sort(frames.begin(), frames.end());

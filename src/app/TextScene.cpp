@@ -57,8 +57,8 @@ void SetHeight(RectTransform* rect, float height, float flexibleWidth = -1) {
     element->flexibleWidth = flexibleWidth;
 }
 
-Label* MakeLabel(RectTransform* rect, const std::string& text, const LanguageFont& family, FontLook look,
-                 float size, TextAlignment alignment = TextAlignment::Center) {
+Label* MakeLabel(RectTransform* rect, const std::string& text, const LanguageFont& family, FontLook look, float size,
+                 TextAlignment alignment = TextAlignment::Center) {
     auto* label = rect->gameObject()->AddComponent<Label>();
     label->SetText(text);
     label->font = family.fontAsset;

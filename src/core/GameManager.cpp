@@ -7,11 +7,10 @@
 #include "ai/DirectionArrowManager.h"
 #include "ai/NavMeshManager.h"
 #include "core/RaceManagerServices.h"
+#include "core/RacerRaceLink.h"
 #include "core/RankingManager.h"
 #include "course/CourseBuilder.h"
 #include "localisation/MultiLanguageControl.h"
-#include "core/RacerRaceLink.h"
-#include "platform/scene/SceneSingleton.h"
 #include "movement/Controller.h"
 #include "platform/data/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -20,6 +19,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneSingleton.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "presentation/CameraFollower.h"
@@ -149,8 +149,7 @@ std::vector<Controller*> GameManager::GetActivePlayers() const {
 int GameManager::GetActivePlayerOnGame() const { return static_cast<int>(GetActivePlayers().size()); }
 
 int GameManager::GetLivePlayerCount() const {
-    return static_cast<int>(
-        std::count_if(players.begin(), players.end(), [](Controller* r) { return r->IsInRace(); }));
+    return static_cast<int>(std::count_if(players.begin(), players.end(), [](Controller* r) { return r->IsInRace(); }));
 }
 
 int GameManager::GetCurrentMapID() const {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "progression/AILevels.h"
 #include "core/GameManager.h"
 #include "movement/Controller.h"
+#include "progression/AILevels.h"
 
 namespace hopline {
 namespace {

@@ -3,9 +3,9 @@
 #include "ai/NavMeshManager.h"
 #include "core/GameManager.h"
 #include "core/RankItem.h"
-#include "platform/scene/SceneSingleton.h"
 #include "movement/Controller.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneSingleton.h"
 
 namespace hopline {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
-#include "course/TriggerInfo.h"
 #include "course/CourseElementReader.h"
 #include "course/CourseFieldReader.h"
+#include "course/TriggerInfo.h"
 #include "platform/data/Json.h"
 #include "platform/data/TextFile.h"
 #include "platform/scene/GameObject.h"

@@ -13,7 +13,9 @@ using platform::FontMaterial;
 
 LanguageFont Family(Languages language, std::shared_ptr<FontAsset> font) {
     const std::string family(LanguageCode(language));
-    auto preset = [&family](FontLook look, const char* name) { return FontMaterial::Create(look, family + " " + name); };
+    auto preset = [&family](FontLook look, const char* name) {
+        return FontMaterial::Create(look, family + " " + name);
+    };
     LanguageFont result;
     result.languageType = language;
     result.fontAsset = std::move(font);

@@ -1,11 +1,11 @@
 #include "localisation/MultiLanguageControl.h"
 
-#include "platform/scene/SceneSingleton.h"
 #include "platform/data/XmlDocument.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneSingleton.h"
 #include "platform/services/SystemLanguage.h"
 
 namespace hopline {

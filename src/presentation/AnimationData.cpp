@@ -12,7 +12,9 @@ namespace hopline {
 namespace {
 
 // The remainder keeps the sign of the angle, so -90 stays -90.
-glm::vec3 Modulo360(const glm::vec3& v) { return {std::fmod(v.x, 360.0f), std::fmod(v.y, 360.0f), std::fmod(v.z, 360.0f)}; }
+glm::vec3 Modulo360(const glm::vec3& v) {
+    return {std::fmod(v.x, 360.0f), std::fmod(v.y, 360.0f), std::fmod(v.z, 360.0f)};
+}
 
 glm::vec3 SafeDivide(const glm::vec3& a, const glm::vec3& b) {
     return {b.x != 0 ? a.x / b.x : a.x, b.y != 0 ? a.y / b.y : a.y, b.z != 0 ? a.z / b.z : a.z};
@@ -119,9 +121,12 @@ void AnimationData::Reset() {
 
 glm::vec3 AnimationData::ReadValue() const {
     switch (animationType) {
-        case AnimationType::Move: return localSpace ? transform->localPosition() : transform->position();
-        case AnimationType::Rotate: return localSpace ? transform->localEulerAngles() : transform->eulerAngles();
-        case AnimationType::Scale: return localSpace ? transform->localScale() : transform->lossyScale();
+        case AnimationType::Move:
+            return localSpace ? transform->localPosition() : transform->position();
+        case AnimationType::Rotate:
+            return localSpace ? transform->localEulerAngles() : transform->eulerAngles();
+        case AnimationType::Scale:
+            return localSpace ? transform->localScale() : transform->lossyScale();
     }
     return glm::vec3(0);
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/scene/SceneSingleton.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneSingleton.h"
 #include "platform/scene/Time.h"
 
 namespace hopline {

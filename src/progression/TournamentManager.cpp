@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/scene/SceneSingleton.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneSingleton.h"
 #include "platform/services/SystemClock.h"
 #include "progression/AILevels.h"
 #include "progression/IntListText.h"

@@ -4,13 +4,13 @@
 
 #include "movement/CharacterBase.h"
 #include "movement/Controller.h"
-#include "presentation/FigureBuilder.h"
-#include "presentation/FigureDesign.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "presentation/FigureBuilder.h"
+#include "presentation/FigureDesign.h"
 
 namespace hopline {
 

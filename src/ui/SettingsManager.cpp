@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "platform/scene/SceneSingleton.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneSingleton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"

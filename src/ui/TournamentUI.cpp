@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "platform/scene/SceneSingleton.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneSingleton.h"
 #include "platform/services/SystemClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "course/CourseDefinition.h"
-#include "core/GameManager.h"
 #include "app/RaceScene.h"
 #include "app/RaceStarter.h"
+#include "core/GameManager.h"
+#include "course/CourseDefinition.h"
 #include "movement/Controller.h"
 #include "movement/RootMotionManager.h"
 #include "platform/anim/Animator.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RaceFixture.h"
-#include "course/Level.h"
 #include "core/RaceManagerServices.h"
+#include "course/Level.h"
 
 namespace hopline {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ai/AIPlayerNew.h"
-#include "course/CourseLoader.h"
 #include "core/GameManager.h"
+#include "course/CourseLoader.h"
 #include "movement/Controller.h"
 #include "movement/RacerFactory.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -61,7 +61,8 @@ TEST_F(ElementContactTest, TouchingARampTurnsTheRunAlongItsSlope) {
 }
 
 TEST_F(ElementContactTest, AFlipPlatformChangesTheSpeedWhileTheRacerTouchesIt) {
-    AddElement<FlipPlatform>("Flip", {5, -0.5f, 0}, {6, 1.02f, 4}, false, [](FlipPlatform& f) { f.speedMultiplier = 2; });
+    AddElement<FlipPlatform>("Flip", {5, -0.5f, 0}, {6, 1.02f, 4}, false,
+                             [](FlipPlatform& f) { f.speedMultiplier = 2; });
     StartRace();
     ASSERT_TRUE(RunUntil([&] { return racer->speedMultiplier != 1; }, 120));
     EXPECT_FLOAT_EQ(racer->speedMultiplier, 2);

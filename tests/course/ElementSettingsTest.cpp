@@ -92,8 +92,8 @@ TEST_F(ElementSettingsTest, TheSimulatedRacerEntersASlideOnItsSurface) {
 
 TEST_F(ElementSettingsTest, AFlipPlatformWithoutAFactorLeavesTheSpeedAlone) {
     LogCapture log;
-    auto* flip = AddElement<FlipPlatform>("Flip", {0, 10, 0}, {2, 1, 4}, false,
-                                          [](FlipPlatform& f) { f.speedMultiplier = 0; });
+    auto* flip =
+        AddElement<FlipPlatform>("Flip", {0, 10, 0}, {2, 1, 4}, false, [](FlipPlatform& f) { f.speedMultiplier = 0; });
     EXPECT_FLOAT_EQ(flip->GetSpeedMultipler(), 1);
     EXPECT_EQ(log.Count({"Flip", "speed factor of 0"}), 1);
 }

@@ -51,8 +51,8 @@ TEST_F(AnimationScriptTest, PingPongHoldsTheEndValueForTheFinishDelayBeforeRunni
     }
     // The first step only starts the track; eight steps reach the end; four steps (0.5 s) hold it there and
     // one more turns the track round; then it runs back.
-    const std::vector<float> expected = {0, 1.25f, 2.5f, 3.75f, 5, 6.25f, 7.5f, 8.75f,
-                                         10, 10,  10,    10,    10, 10,   8.75f, 7.5f};
+    const std::vector<float> expected = {0,  1.25f, 2.5f, 3.75f, 5,  6.25f, 7.5f,  8.75f,
+                                         10, 10,    10,   10,    10, 10,    8.75f, 7.5f};
     EXPECT_EQ(xs, expected);
     EXPECT_EQ(finished, 1);
     for (int i = 0; i < 6; ++i) script->UpdateFunc(0.125f);

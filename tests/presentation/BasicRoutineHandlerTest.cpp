@@ -21,7 +21,8 @@ struct RoutineTest : ::testing::Test {
 TEST_F(RoutineTest, UpdateForSecondsEndsOnExactlyItsLength) {
     std::vector<float> values;
     int completed = 0;
-    handler->UpdateForSeconds(1, [&](float t) { values.push_back(t); }, [&] { ++completed; });
+    handler->UpdateForSeconds(
+        1, [&](float t) { values.push_back(t); }, [&] { ++completed; });
     for (int i = 0; i < 70; ++i) Frame();
     ASSERT_GE(values.size(), 59u);
     ASSERT_LE(values.size(), 61u);

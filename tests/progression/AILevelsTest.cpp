@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "progression/AILevels.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "progression/AILevels.h"
 #include "progression/RemoteConfigController.h"
 #include "progression/Values.h"
 

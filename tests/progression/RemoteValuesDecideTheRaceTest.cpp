@@ -3,8 +3,8 @@
 #include <fstream>
 #include <thread>
 
-#include "course/CourseDefinition.h"
 #include "core/GameManager.h"
+#include "course/CourseDefinition.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

@@ -3,7 +3,6 @@
 #include <set>
 #include <string>
 
-#include "progression/AILevels.h"
 #include "core/GameManager.h"
 #include "platform/data/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -11,6 +10,7 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/SystemClock.h"
+#include "progression/AILevels.h"
 #include "progression/ProgressionServices.h"
 #include "progression/RemoteConfigController.h"
 #include "progression/SeasonManager.h"

@@ -36,7 +36,8 @@ double DifferentShare(const Picture& a, const Picture& b) {
     const std::size_t count = static_cast<std::size_t>(a.width) * a.height;
     std::size_t different = 0;
     for (std::size_t i = 0; i < count * 3; i += 3) {
-        const int d = std::abs(a.pixels.get()[i] - b.pixels.get()[i]) + std::abs(a.pixels.get()[i + 1] - b.pixels.get()[i + 1]) +
+        const int d = std::abs(a.pixels.get()[i] - b.pixels.get()[i]) +
+                      std::abs(a.pixels.get()[i + 1] - b.pixels.get()[i + 1]) +
                       std::abs(a.pixels.get()[i + 2] - b.pixels.get()[i + 2]);
         if (d > 24) ++different;
     }
@@ -71,9 +72,11 @@ int main(int argc, char** argv) {
     for (std::size_t a = 0; a < pictures.size(); ++a) {
         for (std::size_t b = a + 1; b < pictures.size(); ++b) {
             const double share = DifferentShare(pictures[a], pictures[b]);
-            std::printf("%s vs %s: %.1f%% of pixels differ\n", pictures[a].file.c_str(), pictures[b].file.c_str(), share * 100);
+            std::printf("%s vs %s: %.1f%% of pixels differ\n", pictures[a].file.c_str(), pictures[b].file.c_str(),
+                        share * 100);
             if (share < MinimumDifferentShare) {
-                std::fprintf(stderr, "%s and %s are the same picture\n", pictures[a].file.c_str(), pictures[b].file.c_str());
+                std::fprintf(stderr, "%s and %s are the same picture\n", pictures[a].file.c_str(),
+                             pictures[b].file.c_str());
                 ok = false;
             }
         }

@@ -23,8 +23,7 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
 }
 
 void AnimationCurve::AddKey(Key key) {
-    auto at = std::upper_bound(_keys.begin(), _keys.end(), key.time,
-                               [](float t, const Key& k) { return t < k.time; });
+    auto at = std::upper_bound(_keys.begin(), _keys.end(), key.time, [](float t, const Key& k) { return t < k.time; });
     _keys.insert(at, key);
 }
 
@@ -41,8 +40,8 @@ float AnimationCurve::Evaluate(float time) const {
     const float t2 = t * t;
     const float t3 = t2 * t;
     // Cubic Hermite with tangents scaled by the span, as curve editors store slopes per unit of time.
-    return (2 * t3 - 3 * t2 + 1) * a.value + (t3 - 2 * t2 + t) * span * a.outTangent +
-           (-2 * t3 + 3 * t2) * b.value + (t3 - t2) * span * b.inTangent;
+    return (2 * t3 - 3 * t2 + 1) * a.value + (t3 - 2 * t2 + t) * span * a.outTangent + (-2 * t3 + 3 * t2) * b.value +
+           (t3 - t2) * span * b.inTangent;
 }
 
 }  // namespace hopline::platform

@@ -25,7 +25,8 @@ void AnimatorSystem::PostUpdate() {
 }
 
 void AnimatorSystem::Add(Animator* animator) {
-    if (std::find(_animators.begin(), _animators.end(), animator) == _animators.end()) _animators.emplace_back(animator);
+    if (std::find(_animators.begin(), _animators.end(), animator) == _animators.end())
+        _animators.emplace_back(animator);
 }
 
 void AnimatorSystem::Remove(Animator* animator) {

@@ -6,8 +6,8 @@ namespace hopline::platform {
 
 std::string_view JointName(Joint joint) {
     static constexpr std::array<std::string_view, JointCount> names = {
-        "Hips", "Spine", "Head", "UpperArm.L", "LowerArm.L", "UpperArm.R", "LowerArm.R",
-        "UpperLeg.L", "LowerLeg.L", "UpperLeg.R", "LowerLeg.R"};
+        "Hips",       "Spine",      "Head",       "UpperArm.L", "LowerArm.L", "UpperArm.R",
+        "LowerArm.R", "UpperLeg.L", "LowerLeg.L", "UpperLeg.R", "LowerLeg.R"};
     const int index = static_cast<int>(joint);
     return index >= 0 && index < JointCount ? names[index] : std::string_view{};
 }

@@ -21,7 +21,17 @@ namespace hopline::platform {
 // base of the spine), and its limb runs down -y from it (the spine and head run up +y). The animator finds
 // the joints by name anywhere below the model, so a model may nest them differently or leave some out.
 enum class Joint {
-    Hips, Spine, Head, UpperArmL, LowerArmL, UpperArmR, LowerArmR, UpperLegL, LowerLegL, UpperLegR, LowerLegR,
+    Hips,
+    Spine,
+    Head,
+    UpperArmL,
+    LowerArmL,
+    UpperArmR,
+    LowerArmR,
+    UpperLegL,
+    LowerLegL,
+    UpperLegR,
+    LowerLegR,
     Count
 };
 constexpr int JointCount = static_cast<int>(Joint::Count);

@@ -5,11 +5,11 @@ namespace hopline::platform {
 
 // How a navigation mesh is voxelised and who walks on it. Lengths in world units, the slope in degrees.
 struct NavMeshSettings {
-    float cellSize = 0.2f;      // the voxel's width and depth
-    float cellHeight = 0.1f;    // the voxel's height
-    float agentHeight = 1.8f;   // the clearance a walker needs above the ground
-    float agentRadius = 0.3f;   // the walker's radius; walls and edges are kept this far away
-    float agentMaxClimb = 0.5f; // the highest step walked up without a link
+    float cellSize = 0.2f;       // the voxel's width and depth
+    float cellHeight = 0.1f;     // the voxel's height
+    float agentHeight = 1.8f;    // the clearance a walker needs above the ground
+    float agentRadius = 0.3f;    // the walker's radius; walls and edges are kept this far away
+    float agentMaxClimb = 0.5f;  // the highest step walked up without a link
     float agentMaxSlope = 50.0f;
     // Side-view courses are thin in z: every box is widened to at least this depth so Recast finds a strip
     // to walk on along x.

@@ -34,9 +34,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const glm::vec3& 
     const float radius = std::abs(_radius) * across;
     const float shaft = std::max(std::abs(_height) * along - 2 * radius, 0.0f);
     switch (_direction) {
-        case 0: return std::make_unique<btCapsuleShapeX>(radius, shaft);
-        case 2: return std::make_unique<btCapsuleShapeZ>(radius, shaft);
-        default: return std::make_unique<btCapsuleShape>(radius, shaft);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(radius, shaft);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(radius, shaft);
+        default:
+            return std::make_unique<btCapsuleShape>(radius, shaft);
     }
 }
 

@@ -24,15 +24,42 @@ CharacterJoint::~CharacterJoint() {
     if (_world) _world->RemoveJoint(this);
 }
 
-void CharacterJoint::SetConnectedBody(Rigidbody* body) { _connectedBody = body; Changed(); }
-void CharacterJoint::SetAnchor(const glm::vec3& anchor) { _anchor = anchor; Changed(); }
-void CharacterJoint::SetConnectedAnchor(const glm::vec3& anchor) { _connectedAnchor = anchor; Changed(); }
-void CharacterJoint::SetAutoConfigureConnectedAnchor(bool on) { _autoConfigure = on; Changed(); }
-void CharacterJoint::SetAxis(const glm::vec3& axis) { _axis = axis; Changed(); }
-void CharacterJoint::SetUseLimits(bool on) { _useLimits = on; Changed(); }
-void CharacterJoint::SetSwingLimit(float degrees) { _swingLimit = std::clamp(degrees, 0.0f, 90.0f); Changed(); }
-void CharacterJoint::SetTwistLimit(float degrees) { _twistLimit = std::clamp(degrees, 0.0f, 90.0f); Changed(); }
-void CharacterJoint::SetEnableCollision(bool on) { _enableCollision = on; Changed(); }
+void CharacterJoint::SetConnectedBody(Rigidbody* body) {
+    _connectedBody = body;
+    Changed();
+}
+void CharacterJoint::SetAnchor(const glm::vec3& anchor) {
+    _anchor = anchor;
+    Changed();
+}
+void CharacterJoint::SetConnectedAnchor(const glm::vec3& anchor) {
+    _connectedAnchor = anchor;
+    Changed();
+}
+void CharacterJoint::SetAutoConfigureConnectedAnchor(bool on) {
+    _autoConfigure = on;
+    Changed();
+}
+void CharacterJoint::SetAxis(const glm::vec3& axis) {
+    _axis = axis;
+    Changed();
+}
+void CharacterJoint::SetUseLimits(bool on) {
+    _useLimits = on;
+    Changed();
+}
+void CharacterJoint::SetSwingLimit(float degrees) {
+    _swingLimit = std::clamp(degrees, 0.0f, 90.0f);
+    Changed();
+}
+void CharacterJoint::SetTwistLimit(float degrees) {
+    _twistLimit = std::clamp(degrees, 0.0f, 90.0f);
+    Changed();
+}
+void CharacterJoint::SetEnableCollision(bool on) {
+    _enableCollision = on;
+    Changed();
+}
 
 void CharacterJoint::OnEnable() { PhysicsWorld::Ensure(scene()).AddJoint(this); }
 

@@ -87,10 +87,18 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& radiansPerSecond) {
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     if (_isKinematic) return;
     switch (mode) {
-        case ForceMode::Force: _push.force += force; break;
-        case ForceMode::Acceleration: _push.force += force * _mass; break;
-        case ForceMode::Impulse: _push.velocityChange += force / _mass; break;
-        case ForceMode::VelocityChange: _push.velocityChange += force; break;
+        case ForceMode::Force:
+            _push.force += force;
+            break;
+        case ForceMode::Acceleration:
+            _push.force += force * _mass;
+            break;
+        case ForceMode::Impulse:
+            _push.velocityChange += force / _mass;
+            break;
+        case ForceMode::VelocityChange:
+            _push.velocityChange += force;
+            break;
     }
 }
 

@@ -10,7 +10,8 @@ namespace hopline::platform {
 glm::mat4 Camera::ViewMatrix() const {
     // The world is drawn with x to the right, y up and z into the screen; GL's view looks down −z, so the
     // camera's forward is flipped into it.
-    const glm::mat4 world = glm::translate(glm::mat4(1), transform()->position()) * glm::mat4_cast(transform()->rotation());
+    const glm::mat4 world =
+        glm::translate(glm::mat4(1), transform()->position()) * glm::mat4_cast(transform()->rotation());
     return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(world);
 }
 

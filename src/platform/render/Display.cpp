@@ -21,10 +21,14 @@ bool HasDisplayServer() {
 
 Display::Created Display::Create(const DisplayOptions& options) {
     switch (options.kind) {
-        case DisplayKind::Headless: return {std::make_unique<HeadlessDisplay>(options.width, options.height), {}};
-        case DisplayKind::Window: return WindowDisplay::Create(options);
-        case DisplayKind::Offscreen: return OffscreenDisplay::Create(options);
-        case DisplayKind::Auto: break;
+        case DisplayKind::Headless:
+            return {std::make_unique<HeadlessDisplay>(options.width, options.height), {}};
+        case DisplayKind::Window:
+            return WindowDisplay::Create(options);
+        case DisplayKind::Offscreen:
+            return OffscreenDisplay::Create(options);
+        case DisplayKind::Auto:
+            break;
     }
     if (!HasDisplayServer()) return OffscreenDisplay::Create(options);
     Created window = WindowDisplay::Create(options);

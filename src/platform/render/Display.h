@@ -10,7 +10,7 @@ namespace hopline::platform {
 // display server (EGL, surfaceless), or nothing at all: the headless kind for tests and simulations, which
 // runs the same scene with no GL.
 enum class DisplayKind {
-    Auto,       // a window when a display server is there ($DISPLAY or $WAYLAND_DISPLAY), else off-screen
+    Auto,  // a window when a display server is there ($DISPLAY or $WAYLAND_DISPLAY), else off-screen
     Window,
     Offscreen,
     Headless,

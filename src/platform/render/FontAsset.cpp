@@ -40,8 +40,8 @@ constexpr float BlankAscender = 0.9f;
 constexpr float BlankLineHeight = 1.36f;
 
 std::vector<std::filesystem::path>& Directories() {
-    static std::vector<std::filesystem::path> directories = {
-        "/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto", "/usr/share/fonts"};
+    static std::vector<std::filesystem::path> directories = {"/usr/share/fonts/truetype/noto",
+                                                             "/usr/share/fonts/opentype/noto", "/usr/share/fonts"};
     return directories;
 }
 
@@ -243,11 +243,12 @@ std::shared_ptr<FontAsset> LoadFirst(std::initializer_list<FamilySource> candida
 }
 
 std::shared_ptr<FontAsset> LatinFace() {
-    auto font = LoadFirst({{"NotoSans-Regular.ttf", nullptr}, {"DejaVuSans.ttf", nullptr}}, "Noto Sans",
-                          "fonts-noto-core");
+    auto font =
+        LoadFirst({{"NotoSans-Regular.ttf", nullptr}, {"DejaVuSans.ttf", nullptr}}, "Noto Sans", "fonts-noto-core");
     if (font) return font;
-    Log::Warning("No font found (Debian package fonts-noto-core, installed by scripts/deps); texts are laid out "
-                 "but drawn blank");
+    Log::Warning(
+        "No font found (Debian package fonts-noto-core, installed by scripts/deps); texts are laid out "
+        "but drawn blank");
     return FontAsset::Blank("Blank");
 }
 
@@ -259,9 +260,10 @@ std::shared_ptr<FontAsset> CjkFace(const char* familyName) {
 std::shared_ptr<FontAsset> CjkFamily(const char* familyName) {
     auto font = CjkFace(familyName);
     if (!font) {
-        Log::Warning("Font {} not found (Debian package fonts-noto-cjk, installed by scripts/deps); its texts "
-                     "use the Latin family and show boxes",
-                     familyName);
+        Log::Warning(
+            "Font {} not found (Debian package fonts-noto-cjk, installed by scripts/deps); its texts "
+            "use the Latin family and show boxes",
+            familyName);
         return FontAsset::Latin();
     }
     font->AddFallback(LatinFace());

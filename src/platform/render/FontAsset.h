@@ -31,8 +31,7 @@ public:
     FontAsset& operator=(const FontAsset&) = delete;
 
     // None, with a warning naming the file, when the face does not load.
-    static std::shared_ptr<FontAsset> Load(const std::filesystem::path& file, int faceIndex = 0,
-                                           std::string name = {});
+    static std::shared_ptr<FontAsset> Load(const std::filesystem::path& file, int faceIndex = 0, std::string name = {});
     // The face of a collection file whose family name is `familyName` ("Noto Sans CJK KR"); none, with a
     // warning, when the file or the face is not there.
     static std::shared_ptr<FontAsset> LoadFamily(const std::filesystem::path& file, const std::string& familyName);

@@ -9,7 +9,13 @@ namespace hopline::platform {
 
 // The seven looks a label can take; every font family has one preset material per look.
 enum class FontLook {
-    Default, BlackOutline, TransparentOutline, Title, TitleUnderlay, TitleUnderlayBlack, TitleUnderlayBlue
+    Default,
+    BlackOutline,
+    TransparentOutline,
+    Title,
+    TitleUnderlay,
+    TitleUnderlayBlack,
+    TitleUnderlayBlue
 };
 
 // A label's look: face tint, outline and underlay (a shadow copy drawn behind the text). Presets are shared

@@ -17,7 +17,8 @@ std::string LoadGlFunctions() {
     GLint minor = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
-    if (major * 10 + minor < 33) return "OpenGL " + std::to_string(major) + "." + std::to_string(minor) + " is older than 3.3";
+    if (major * 10 + minor < 33)
+        return "OpenGL " + std::to_string(major) + "." + std::to_string(minor) + " is older than 3.3";
     return {};
 }
 

@@ -63,9 +63,15 @@ int GlShader::Location(const char* uniform) {
 
 void GlShader::Set(const char* uniform, int value) { glUniform1i(Location(uniform), value); }
 void GlShader::Set(const char* uniform, float value) { glUniform1f(Location(uniform), value); }
-void GlShader::Set(const char* uniform, const glm::vec2& value) { glUniform2fv(Location(uniform), 1, glm::value_ptr(value)); }
-void GlShader::Set(const char* uniform, const glm::vec3& value) { glUniform3fv(Location(uniform), 1, glm::value_ptr(value)); }
-void GlShader::Set(const char* uniform, const glm::vec4& value) { glUniform4fv(Location(uniform), 1, glm::value_ptr(value)); }
+void GlShader::Set(const char* uniform, const glm::vec2& value) {
+    glUniform2fv(Location(uniform), 1, glm::value_ptr(value));
+}
+void GlShader::Set(const char* uniform, const glm::vec3& value) {
+    glUniform3fv(Location(uniform), 1, glm::value_ptr(value));
+}
+void GlShader::Set(const char* uniform, const glm::vec4& value) {
+    glUniform4fv(Location(uniform), 1, glm::value_ptr(value));
+}
 void GlShader::Set(const char* uniform, const glm::mat3& value) {
     glUniformMatrix3fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }

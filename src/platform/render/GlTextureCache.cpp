@@ -15,8 +15,7 @@ void Upload(const Texture& texture) {
     const int h = texture.height();
     const std::size_t row = static_cast<std::size_t>(w) * 4;
     std::vector<std::uint8_t> flipped(texture.pixels().size());
-    for (int y = 0; y < h; ++y)
-        std::copy_n(texture.pixels().data() + (h - 1 - y) * row, row, flipped.data() + y * row);
+    for (int y = 0; y < h; ++y) std::copy_n(texture.pixels().data() + (h - 1 - y) * row, row, flipped.data() + y * row);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     const GLint filter = texture.smooth ? GL_LINEAR : GL_NEAREST;

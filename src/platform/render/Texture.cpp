@@ -21,7 +21,9 @@ std::shared_ptr<Texture> Paint(int width, int height, std::string name, ColorAt 
 }  // namespace
 
 Texture::Texture(int width, int height, std::string name)
-    : _width(std::max(width, 1)), _height(std::max(height, 1)), _name(std::move(name)),
+    : _width(std::max(width, 1)),
+      _height(std::max(height, 1)),
+      _name(std::move(name)),
       _pixels(static_cast<std::size_t>(_width) * _height * 4, 255) {}
 
 std::shared_ptr<Texture> Texture::Solid(const Color& color, std::string name) {

@@ -15,25 +15,44 @@ namespace {
 
 std::optional<KeyCode> KeyOf(SDL_Keycode key) {
     switch (key) {
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_AC_BACK: return KeyCode::Escape;
-        case SDLK_RETURN: return KeyCode::Return;
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_LEFT: return KeyCode::Left;
-        case SDLK_RIGHT: return KeyCode::Right;
-        case SDLK_UP: return KeyCode::Up;
-        case SDLK_DOWN: return KeyCode::Down;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_F1: return KeyCode::F1;
-        case SDLK_F2: return KeyCode::F2;
-        case SDLK_F3: return KeyCode::F3;
-        case SDLK_F12: return KeyCode::F12;
-        case SDLK_p: return KeyCode::P;
-        case SDLK_m: return KeyCode::M;
-        case SDLK_w: return KeyCode::W;
-        default: return std::nullopt;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        case SDLK_UP:
+            return KeyCode::Up;
+        case SDLK_DOWN:
+            return KeyCode::Down;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_F1:
+            return KeyCode::F1;
+        case SDLK_F2:
+            return KeyCode::F2;
+        case SDLK_F3:
+            return KeyCode::F3;
+        case SDLK_F12:
+            return KeyCode::F12;
+        case SDLK_p:
+            return KeyCode::P;
+        case SDLK_m:
+            return KeyCode::M;
+        case SDLK_w:
+            return KeyCode::W;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -100,13 +119,24 @@ glm::vec2 WindowDisplay::ToPixel(int x, int y) const {
 
 void WindowDisplay::OnWindowEvent(std::uint8_t event) {
     switch (event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
-        case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateSize();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _focused = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            _focused = false;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            _minimised = true;
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: _minimised = false; break;
-        default: break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            _minimised = false;
+            break;
+        default:
+            break;
     }
 }
 
@@ -115,8 +145,12 @@ bool WindowDisplay::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
-            case SDL_WINDOWEVENT: OnWindowEvent(e.window.event); break;
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_WINDOWEVENT:
+                OnWindowEvent(e.window.event);
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 // Touches arrive as finger events too; their copies as mouse events are skipped.
@@ -138,8 +172,12 @@ bool WindowDisplay::PollEvents() {
                 if (e.type == SDL_FINGERMOTION) Input::FeedPointerMove(pixel);
                 break;
             }
-            case SDL_MOUSEWHEEL: Input::FeedScroll({e.wheel.preciseX, e.wheel.preciseY}); break;
-            case SDL_TEXTINPUT: Input::FeedText(e.text.text); break;
+            case SDL_MOUSEWHEEL:
+                Input::FeedScroll({e.wheel.preciseX, e.wheel.preciseY});
+                break;
+            case SDL_TEXTINPUT:
+                Input::FeedText(e.text.text);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (e.key.repeat) break;
@@ -150,7 +188,8 @@ bool WindowDisplay::PollEvents() {
                         Input::FeedKeyUp(*key);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return open;

@@ -90,8 +90,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (T* t : GetComponents<T>()) found.push_back(t);
-        for (Transform* child : _transform.children())
-            child->gameObject()->CollectInChildren(found, includeInactive);
+        for (Transform* child : _transform.children()) child->gameObject()->CollectInChildren(found, includeInactive);
     }
     static bool IsGone(const Component* c);
     void Attach(std::unique_ptr<Component> component);

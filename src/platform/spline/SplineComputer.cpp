@@ -19,7 +19,9 @@ float SplineComputer::Scale() const {
     return scale > 0 ? scale : 1.0f;
 }
 
-float SplineComputer::Travel(float fraction, float distance) const { return _spline.Travel(fraction, distance / Scale()); }
+float SplineComputer::Travel(float fraction, float distance) const {
+    return _spline.Travel(fraction, distance / Scale());
+}
 
 float SplineComputer::CalculateLength() const { return _spline.Length() * Scale(); }
 

@@ -176,15 +176,14 @@ Tween Tween::Scale(Transform* target, glm::vec3 to, float duration) {
 }
 
 Tween Tween::RotateLocal(Transform* target, glm::vec3 eulerTo, float duration) {
-    return Tween(TransformTween(target, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, eulerTo,
-                                duration));
+    return Tween(
+        TransformTween(target, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, eulerTo, duration));
 }
 
 Tween Tween::Color(Graphic* target, glm::vec4 to, float duration) {
     if (!target) return {};
     return Tween(Register(MakeProperty<glm::vec4>([target] { return target->color; },
-                                                  [target](glm::vec4 c) { target->color = c; }, to, duration,
-                                                  target)));
+                                                  [target](glm::vec4 c) { target->color = c; }, to, duration, target)));
 }
 
 Tween Tween::Fade(Graphic* target, float alpha, float duration) {

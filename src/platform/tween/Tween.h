@@ -57,8 +57,8 @@ public:
     void Play();
     bool IsActive() const;
     bool IsPlaying() const;
-    float Duration() const;   // one loop, without the delay
-    float Elapsed() const;    // in the current loop, without the delay
+    float Duration() const;  // one loop, without the delay
+    float Elapsed() const;   // in the current loop, without the delay
 
     // Kills every tween linked to `owner` (or targeting it).
     static int KillAll(const Object* owner, bool complete = false);

@@ -9,8 +9,9 @@ namespace hopline::platform {
 
 class GameObject;
 
-// The overlays open over the screens, newest on top. Escape (or a controller's east button) closes the topmost one; with none open it backs out
-// of the screen (what that means is the screen's: `backOut`). An overlay that its own control hid is dropped.
+// The overlays open over the screens, newest on top. Escape (or a controller's east button) closes the topmost one;
+// with none open it backs out of the screen (what that means is the screen's: `backOut`). An overlay that its own
+// control hid is dropped.
 class OverlayStack : public Component {
 public:
     std::function<void()> backOut;

@@ -6,9 +6,9 @@ namespace hopline::platform {
 class GameObject;
 
 struct PointerEventData {
-    glm::vec2 position{0};        // pixels from the bottom-left corner
-    glm::vec2 pressPosition{0};   // where the press began
-    glm::vec2 delta{0};           // pixels moved since the last event
+    glm::vec2 position{0};       // pixels from the bottom-left corner
+    glm::vec2 pressPosition{0};  // where the press began
+    glm::vec2 delta{0};          // pixels moved since the last event
     GameObject* pressTarget = nullptr;
 };
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/render/Texture.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/render/UiDrawList.h"
+#include "platform/ui/RectTransform.h"
 
 namespace hopline::platform {
 namespace {

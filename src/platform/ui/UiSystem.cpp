@@ -200,8 +200,7 @@ void UiSystem::PressEnded(glm::vec2 pixel) {
             Send<IPointerClickHandler>(press, "OnPointerClick",
                                        [this](IPointerClickHandler& h) { h.OnPointerClick(_data); });
     }
-    if (_dragging)
-        Send<IDragHandler>(_dragTarget.Get(), "OnEndDrag", [this](IDragHandler& h) { h.OnEndDrag(_data); });
+    if (_dragging) Send<IDragHandler>(_dragTarget.Get(), "OnEndDrag", [this](IDragHandler& h) { h.OnEndDrag(_data); });
     _pressed = false;
     _dragging = false;
     _pressTarget = nullptr;

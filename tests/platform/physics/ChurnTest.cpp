@@ -58,10 +58,18 @@ TEST_P(ChurnTest, RandomChangesBetweenAndDuringStepsKeepTheWorldConsistent) {
             GameObject* object = objects[roll(static_cast<int>(objects.size()))].Get();
             if (!object) continue;
             switch (action) {
-                case 4: scene.Destroy(object); break;
-                case 5: object->SetActive(!object->activeSelf()); break;
-                case 6: object->transform()->SetPosition(at); break;
-                case 7: object->SetLayer(roll(12)); break;
+                case 4:
+                    scene.Destroy(object);
+                    break;
+                case 5:
+                    object->SetActive(!object->activeSelf());
+                    break;
+                case 6:
+                    object->transform()->SetPosition(at);
+                    break;
+                case 7:
+                    object->SetLayer(roll(12));
+                    break;
                 case 8:
                     if (auto* body = object->GetComponent<Rigidbody>()) {
                         body->SetIsKinematic(!body->isKinematic());
@@ -83,7 +91,8 @@ TEST_P(ChurnTest, RandomChangesBetweenAndDuringStepsKeepTheWorldConsistent) {
     PhysicsWorld* world = PhysicsWorld::Of(&scene);
     ASSERT_NE(world, nullptr);
     auto enabled = [](auto components) {
-        return std::count_if(components.begin(), components.end(), [](Component* c) { return c->isActiveAndEnabled(); });
+        return std::count_if(components.begin(), components.end(),
+                             [](Component* c) { return c->isActiveAndEnabled(); });
     };
     EXPECT_EQ(world->ColliderCount(), enabled(scene.FindObjectsOfType<Collider>()));
     EXPECT_EQ(world->BodyCount(), enabled(scene.FindObjectsOfType<Rigidbody>()));

@@ -59,7 +59,7 @@ TEST_F(ContactsTest, DestroyingOrDeactivatingAVolumeSendsExit) {
     scene.Destroy(first);
     second->SetActive(false);
     EXPECT_EQ(log, (Log{"racer trigger-exit second"}));  // at once: the object is gone from the world
-    Steps(1);  // the destroyed one works to the end of the frame, then leaves
+    Steps(1);                                            // the destroyed one works to the end of the frame, then leaves
     EXPECT_EQ(log, (Log{"racer trigger-exit second", "racer trigger-stay first", "racer trigger-exit first"}));
     log.clear();
 

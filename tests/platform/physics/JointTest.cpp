@@ -49,7 +49,7 @@ TEST_F(JointTest, RopeHangsBelowItsAnchorAndSwingsInTheCoursePlaneAfterAPush) {
         furthest = std::max(furthest, std::abs(rope.back()->position().x - top.x));
         for (Rigidbody* segment : rope) ASSERT_EQ(segment->position().z, 0);
     }
-    EXPECT_GT(furthest, 0.3f);  // it swings
+    EXPECT_GT(furthest, 0.3f);                 // it swings
     EXPECT_EQ(rope.front()->position(), top);  // the anchor segment stays put
     const float spacing = glm::length(rope[5]->position() - rope[4]->position());
     EXPECT_NEAR(spacing, 1, 0.1f);

@@ -101,7 +101,6 @@ TEST_F(QueryTest, ShapesTakeTheirCentreAxisAndScaleFromTheirObject) {
         ASSERT_TRUE(Physics::Raycast({10, 0, 0}, {-1, 0, 0}, hit));
         EXPECT_NEAR(hit.point.x, c.reachX, 1e-3f) << c.axis << " " << c.scale.x;
     }
-
 }
 
 TEST_F(QueryTest, RaycastSeesBodiesAndTheirScaledColliders) {
@@ -131,15 +130,15 @@ TEST_F(QueryTest, BoxCastWithAFlatBoxFindsAWallAheadWithinItsLength) {
     };
     const Case cases[] = {
         {segment, 3, true},
-        {segment, 2, false},  // the wall is beyond the length
-        {glm::vec3(0), 3, true},  // a point sweeps like a ray
+        {segment, 2, false},               // the wall is beyond the length
+        {glm::vec3(0), 3, true},           // a point sweeps like a ray
         {{0.5f, 0.5f, 0.5f}, 2.1f, true},  // a real box reaches the wall half a unit sooner
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
         RaycastHit hit;
-        const bool found = Physics::BoxCast({0, 0, 0}, c.halfExtents, {1, 0, 0}, hit, glm::quat(1, 0, 0, 0),
-                                            c.length, LayerMask::Of(Layers::Ground));
+        const bool found = Physics::BoxCast({0, 0, 0}, c.halfExtents, {1, 0, 0}, hit, glm::quat(1, 0, 0, 0), c.length,
+                                            LayerMask::Of(Layers::Ground));
         ASSERT_EQ(found, c.hits);
         if (!found) continue;
         EXPECT_EQ(hit.gameObject(), wall);
@@ -149,8 +148,8 @@ TEST_F(QueryTest, BoxCastWithAFlatBoxFindsAWallAheadWithinItsLength) {
     }
     // The mask leaves the wall out.
     RaycastHit hit;
-    EXPECT_FALSE(Physics::BoxCast({0, 0, 0}, segment, {1, 0, 0}, hit, glm::quat(1, 0, 0, 0), 3,
-                                  LayerMask::Of(Layers::Default)));
+    EXPECT_FALSE(
+        Physics::BoxCast({0, 0, 0}, segment, {1, 0, 0}, hit, glm::quat(1, 0, 0, 0), 3, LayerMask::Of(Layers::Default)));
 }
 
 TEST_F(QueryTest, BoxCastTurnsTheBoxByItsOrientation) {
@@ -172,22 +171,22 @@ TEST_F(QueryTest, OverlapCapsuleFindsTaggedVolumesAndLeavesLayerTwoOutWhenAsked)
     other->GetComponent<Rigidbody>()->SetIsKinematic(true);
     Box("far", {5, 1, 0}, {1, 1, 1});
 
-    const auto found = Physics::OverlapCapsule({0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f,
-                                               LayerMask::Except(Layers::IgnoreRaycast));
+    const auto found =
+        Physics::OverlapCapsule({0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f, LayerMask::Except(Layers::IgnoreRaycast));
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0]->gameObject(), other);  // moving bodies before static geometry
     std::vector<GameObject*> statics{found[1]->gameObject(), found[2]->gameObject()};
     EXPECT_TRUE(std::count(statics.begin(), statics.end(), ground) == 1);
     EXPECT_TRUE(std::count(statics.begin(), statics.end(), marker) == 1);
-    const bool tagged = std::any_of(found.begin(), found.end(),
-                                    [](Collider* c) { return c->gameObject()->CompareTag("RootMotion"); });
+    const bool tagged =
+        std::any_of(found.begin(), found.end(), [](Collider* c) { return c->gameObject()->CompareTag("RootMotion"); });
     EXPECT_TRUE(tagged);
 
     EXPECT_EQ(Physics::OverlapCapsule({0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f).size(), 4u);  // all layers
-    EXPECT_EQ(Physics::OverlapCapsule({0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f, LayerMask::AllLayers,
-                                      QueryTriggerInteraction::Ignore)
-                  .size(),
-              2u);
+    EXPECT_EQ(
+        Physics::OverlapCapsule({0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f, LayerMask::AllLayers, QueryTriggerInteraction::Ignore)
+            .size(),
+        2u);
     EXPECT_TRUE(Physics::OverlapCapsule({20, 0.5f, 0}, {20, 1.5f, 0}, 0.5f).empty());
 }
 

@@ -34,10 +34,14 @@ struct ForceCase {
 
 TEST_F(RigidbodyTest, EachForceModeGivesItsVelocityAfterOneStep) {
     const ForceCase cases[] = {
-        {ForceMode::Force, 1, 10 * kStep},        {ForceMode::Force, 2, 5 * kStep},
-        {ForceMode::Acceleration, 1, 10 * kStep}, {ForceMode::Acceleration, 2, 10 * kStep},
-        {ForceMode::Impulse, 1, 10},              {ForceMode::Impulse, 2, 5},
-        {ForceMode::VelocityChange, 1, 10},       {ForceMode::VelocityChange, 2, 10},
+        {ForceMode::Force, 1, 10 * kStep},
+        {ForceMode::Force, 2, 5 * kStep},
+        {ForceMode::Acceleration, 1, 10 * kStep},
+        {ForceMode::Acceleration, 2, 10 * kStep},
+        {ForceMode::Impulse, 1, 10},
+        {ForceMode::Impulse, 2, 5},
+        {ForceMode::VelocityChange, 1, 10},
+        {ForceMode::VelocityChange, 2, 10},
     };
     std::vector<Rigidbody*> bodies;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -122,7 +126,7 @@ TEST_F(RigidbodyTest, KinematicMoverPushesADynamicBodyWithoutBeingPushed) {
         Steps(1);
     }
     EXPECT_NEAR(pusher->transform()->position().x, 3, 1e-4f);  // on its path, whatever it met
-    EXPECT_GT(crate->transform()->position().x, 3.9f);          // shoved ahead of it
+    EXPECT_GT(crate->transform()->position().x, 3.9f);         // shoved ahead of it
 }
 
 TEST_F(RigidbodyTest, DynamicMovePositionPutsTheBodyThereAtTheNextStep) {

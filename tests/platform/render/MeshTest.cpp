@@ -1,5 +1,3 @@
-#include "platform/render/Mesh.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,8 @@
 #include <glm/gtc/epsilon.hpp>
 #include <memory>
 #include <string>
+
+#include "platform/render/Mesh.h"
 
 namespace hopline::platform {
 namespace {
@@ -48,14 +48,21 @@ TEST_P(MeshPrimitives, ExtentsAreTheSizeAskedForCentredOnTheOrigin) {
     EXPECT_TRUE(glm::all(glm::epsilonEqual(mesh->boundsMin(), -half, 1e-4f)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Render, MeshPrimitives,
-    testing::Values(Primitive{"Box", [] { return Mesh::Box({2, 3, 4}); }, {2, 3, 4}},
-                    Primitive{"Capsule", [] { return Mesh::Capsule(0.5f, 3, 16); }, {1, 3, 1}},
-                    Primitive{"Cylinder", [] { return Mesh::Cylinder(0.5f, 2, 16); }, {1, 2, 1}},
-                    Primitive{"Sphere", [] { return Mesh::Sphere(1.5f, 16); }, {3, 3, 3}},
-                    Primitive{"Plane", [] { return Mesh::Plane({4, 2}); }, {4, 2, 0}}),
-    [](const testing::TestParamInfo<Primitive>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Render, MeshPrimitives,
+                         testing::Values(Primitive{"Box",
+                                                   [] {
+                                                       return Mesh::Box({2, 3, 4});
+                                                   },
+                                                   {2, 3, 4}},
+                                         Primitive{"Capsule", [] { return Mesh::Capsule(0.5f, 3, 16); }, {1, 3, 1}},
+                                         Primitive{"Cylinder", [] { return Mesh::Cylinder(0.5f, 2, 16); }, {1, 2, 1}},
+                                         Primitive{"Sphere", [] { return Mesh::Sphere(1.5f, 16); }, {3, 3, 3}},
+                                         Primitive{"Plane",
+                                                   [] {
+                                                       return Mesh::Plane({4, 2});
+                                                   },
+                                                   {4, 2, 0}}),
+                         [](const testing::TestParamInfo<Primitive>& info) { return info.param.name; });
 
 TEST(Mesh, PlaneFacesTheCameraWithItsPictureUpright) {
     const auto plane = Mesh::Plane({2, 2});

@@ -1,9 +1,8 @@
-#include "platform/render/Texture.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/render/Color.h"
 #include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 
 namespace hopline::platform {
 namespace {
@@ -14,10 +13,14 @@ TEST(Color, ParsesHtmlColoursAndRejectsAnythingElse) {
         std::optional<Color> expected;
     };
     const Case cases[] = {
-        {"#FF8000", Color32(255, 128, 0)},   {"ff8000", Color32(255, 128, 0)},
-        {"#00000080", Color32(0, 0, 0, 128)}, {"#abcdef", Color32(0xab, 0xcd, 0xef)},
-        {"#FF800", std::nullopt},            {"#GG0000", std::nullopt},
-        {"", std::nullopt},                  {"#FF00000", std::nullopt},
+        {"#FF8000", Color32(255, 128, 0)},
+        {"ff8000", Color32(255, 128, 0)},
+        {"#00000080", Color32(0, 0, 0, 128)},
+        {"#abcdef", Color32(0xab, 0xcd, 0xef)},
+        {"#FF800", std::nullopt},
+        {"#GG0000", std::nullopt},
+        {"", std::nullopt},
+        {"#FF00000", std::nullopt},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseHtmlColor(c.text);
@@ -57,7 +60,7 @@ TEST(Texture, ChangesRaiseTheVersionSoTheyAreUploadedAgain) {
     t.MarkChanged();
     EXPECT_GT(t.version(), before);
     EXPECT_EQ(t.GetPixel(1, 1), Color(0, 1, 0, 1));
-    t.SetPixel(5, 5, Color(1));  // outside: ignored
+    t.SetPixel(5, 5, Color(1));                     // outside: ignored
     EXPECT_EQ(t.GetPixel(5, 5), t.GetPixel(1, 1));  // reads clamp to the edge
 }
 

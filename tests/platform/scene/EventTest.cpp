@@ -36,7 +36,7 @@ TEST(EventTest, ChangesDuringARaiseAreSafe) {
     EventToken second = 0;
     ValueEvent.Subscribe([&](int v) {
         calls.push_back(v);
-        ValueEvent.Unsubscribe(second);                                // removed before its turn: skipped
+        ValueEvent.Unsubscribe(second);                                   // removed before its turn: skipped
         ValueEvent.Subscribe([&](int w) { calls.push_back(w + 1000); });  // waits for the next raise
     });
     second = ValueEvent.Subscribe([&](int v) { calls.push_back(v + 100); });
@@ -49,7 +49,8 @@ TEST(EventTest, ChangesDuringARaiseAreSafe) {
 }
 
 TEST(EventTest, SceneTeardownEmptiesStaticEvents) {
-    { Scene scene;
+    {
+        Scene scene;
         ValueEvent.Subscribe([](int) {});
         EXPECT_EQ(ValueEvent.HandlerCount(), 1u);
     }

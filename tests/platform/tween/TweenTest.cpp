@@ -58,10 +58,10 @@ TEST_F(TweenTest, EasesHaveTheirShapes) {
         float t, expected;
     };
     const std::vector<Case> cases = {
-        {Ease::Linear, 0.25f, 0.25f},    {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InCubic, 0.5f, 0.125f},   {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::Linear, 0.25f, 0.25f},       {Ease::InQuad, 0.5f, 0.25f},    {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f}, {Ease::InOutQuad, 0.25f, 0.125f},
         {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::InOutSine, 0.5f, 0.5f},  {Ease::OutBounce, 1, 1},
-        {Ease::OutElastic, 0, 0},        {Ease::OutElastic, 1, 1},
+        {Ease::OutElastic, 0, 0},           {Ease::OutElastic, 1, 1},
     };
     for (const auto& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-5f) << static_cast<int>(c.ease);
     EXPECT_GT(Evaluate(Ease::OutElastic, 0.1f), 1) << "elastic out overshoots early";

@@ -25,8 +25,8 @@ protected:
 
     std::vector<RectTransform*> Children(RectTransform* parent, std::vector<glm::vec2> sizes) {
         std::vector<RectTransform*> children;
-        for (glm::vec2 size : sizes) children.push_back(Element("child", parent, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                                                {0.5f, 0.5f}, {0, 0}, size));
+        for (glm::vec2 size : sizes)
+            children.push_back(Element("child", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size));
         return children;
     }
 };

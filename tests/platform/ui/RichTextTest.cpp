@@ -61,7 +61,9 @@ TEST(RichText, ColourTagsSplitTheTextIntoRunsAndAnythingElseStaysLiteral) {
 
 TEST(RichText, Utf8DecodesToCodePointsAndBrokenBytesBecomeReplacementCharacters) {
     EXPECT_EQ(DecodeUtf8("A最\xF0\x9F\x8F\x81"), (std::u32string{U'A', U'最', U'\U0001F3C1'}));
-    EXPECT_EQ(DecodeUtf8("a\xFF" "b"), (std::u32string{U'a', 0xFFFD, U'b'}));
+    EXPECT_EQ(DecodeUtf8("a\xFF"
+                         "b"),
+              (std::u32string{U'a', 0xFFFD, U'b'}));
     EXPECT_EQ(DecodeUtf8("\xE6\x9C"), (std::u32string{0xFFFD, 0xFFFD})) << "cut short";
     EXPECT_EQ(DecodeUtf8("\xC0\xAF"), (std::u32string{0xFFFD, 0xFFFD})) << "overlong";
     EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), (std::u32string{0xFFFD, 0xFFFD, 0xFFFD})) << "a surrogate";

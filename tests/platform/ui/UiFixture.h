@@ -25,8 +25,7 @@ protected:
                                      glm::vec2 anchorMin = glm::vec2(0.5f), glm::vec2 anchorMax = glm::vec2(0.5f),
                                      glm::vec2 pivot = glm::vec2(0.5f), glm::vec2 position = glm::vec2(0),
                                      glm::vec2 sizeDelta = glm::vec2(100)) {
-        auto* rect = platform::Canvas::CreateElement(
-            scene, name, parent ? parent->transform() : canvas->transform());
+        auto* rect = platform::Canvas::CreateElement(scene, name, parent ? parent->transform() : canvas->transform());
         rect->SetAnchors(anchorMin, anchorMax);
         rect->SetPivot(pivot);
         rect->SetSizeDelta(sizeDelta);

@@ -44,8 +44,7 @@ TEST_F(UiInputTest, APressOnAButtonClicksItAndTheTopmostGraphicCatchesThePress) 
     MakeButton("play", {540, 500});
     Button* store = MakeButton("store", {540, 900});
     // A picture drawn over part of the store button takes the presses that land on it.
-    Element("badge", nullptr, {0, 0}, {0, 0}, {0.5f, 0.5f}, {600, 900}, {60, 60})
-        ->gameObject()->AddComponent<Image>();
+    Element("badge", nullptr, {0, 0}, {0, 0}, {0.5f, 0.5f}, {600, 900}, {60, 60})->gameObject()->AddComponent<Image>();
     Frame();
 
     TapAt({540, 500});

@@ -1,3 +1,4 @@
 #include "course/Trampoline.h"
-#include "platform/scene/Log.h"
+
 #include "movement/Controller.h"
+#include "platform/scene/Log.h"
