@@ -43,10 +43,10 @@ function(hopline_use_pch target base)
 endfunction()
 
 hopline_pch_base(hopline_pch DEPS fmt::fmt spdlog::spdlog glm::glm nlohmann_json::nlohmann_json)
-# SDL and threads define _REENTRANT for everything that links them, and GCC uses a precompiled header only with the
-# same defines.
-hopline_pch_base(hopline_sdl_pch DEPS fmt::fmt spdlog::spdlog glm::glm nlohmann_json::nlohmann_json SDL2::SDL2
-    Threads::Threads)
+# libnotify's flags compile everything that links it with -pthread, which defines _REENTRANT, and GCC uses a
+# precompiled header only with the same defines.
+hopline_pch_base(hopline_notify_pch DEPS fmt::fmt spdlog::spdlog glm::glm nlohmann_json::nlohmann_json
+    PkgConfig::LIBNOTIFY)
 hopline_pch_base(hopline_physics_pch HEADERS <btBulletDynamicsCommon.h>
     DEPS fmt::fmt spdlog::spdlog glm::glm nlohmann_json::nlohmann_json PkgConfig::BULLET)
 

@@ -38,8 +38,8 @@ function(hopline_test_suite name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE HOPLINE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    # Every test program links SDL through the media layer.
-    hopline_use_pch(${name} hopline_sdl_pch)
+    # Every test program links the platform services, and with them libnotify's flags.
+    hopline_use_pch(${name} hopline_notify_pch)
     hopline_own_folders(${name})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "HOPLINE_DATA=${PROJECT_SOURCE_DIR}/data")
 endfunction()
