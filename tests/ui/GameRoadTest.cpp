@@ -21,43 +21,20 @@
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuUi.h"
 #include "ui/ProgressBarScript.h"
+#include "ui/UiGameTest.h"
 #include "ui/UiManagerNew.h"
 #include "ui/UiPress.h"
 
 namespace hopline {
 namespace {
 
-constexpr int kRaceFrames = 60 * 300;
-
 // The whole game without a window, driven by presses at the buttons' own places.
-class GameRoadTest : public ::testing::Test {
+class GameRoadTest : public UiGameTest {
 protected:
     void SetUp() override {
-        platform::PlayerPrefs::OpenInMemory();
-        platform::Input::Reset();
-        platform::Input::SetScreenSize(540, 960);
-        platform::Random::InitState(3);
-        platform::QuitRequest::Clear();
-        Options options;
-        options.headless = true;
-        BuildGameScene(scene, options);
-        GameManager::Instance->players.front()->gameObject()->AddComponent<PlayerBot>();
-    }
-
-    UiManagerNew& ui() { return *UiManagerNew::Instance; }
-
-    // Frames until `done` holds; false when the budget runs out first.
-    bool RunUntil(const std::function<bool()>& done, int budget) {
-        for (int frame = 0; frame < budget; ++frame) {
-            if (done()) return true;
-            scene.RunFrame(1.0f / 60.0f);
-        }
-        return done();
-    }
-
-    void Press(const platform::Component* control) {
-        ASSERT_TRUE(UiPress::Press(control));
-        scene.RunFrames(2);
+        UiGameTest::SetUp();
+        Start();
+        PlayerBotDrives();
     }
 
     void Escape() {
@@ -66,8 +43,6 @@ protected:
     }
 
     bool OnScreen(UiPanelType type) { return ui().CurrentPanel() == type; }
-
-    platform::Scene scene;
 };
 
 TEST_F(GameRoadTest, FromLoadingThroughARaceBackToTheMainMenu) {
