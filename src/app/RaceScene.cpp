@@ -47,16 +47,7 @@ constexpr float kWorldReach = 150;
 // The sun shines from above the camera's left shoulder, so racers throw their shadows onto the course.
 constexpr glm::vec3 kSunEuler{50, 30, 0};
 
-// The four standard characters, then the special ones: a racer's character id is its place in this list.
-const std::vector<FigureDesign>& Figures() {
-    static const std::vector<FigureDesign> figures = [] {
-        std::vector<FigureDesign> all = FigureDesign::Standard();
-        const auto& special = FigureDesign::Special();
-        all.insert(all.end(), special.begin(), special.end());
-        return all;
-    }();
-    return figures;
-}
+const std::vector<FigureDesign>& Figures() { return FigureDesign::All(); }
 
 RacerModelBuilder FigureModels() {
     return

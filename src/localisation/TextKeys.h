@@ -101,6 +101,8 @@ inline constexpr std::string_view tabDances = "tabDances";
 inline constexpr std::string_view tabCharacters = "tabCharacters";
 inline constexpr std::string_view tabSpecials = "tabSpecials";
 inline constexpr std::string_view buy = "buy";
+// "*" becomes the social network's name.
+inline constexpr std::string_view followUs = "followUs";
 
 // Quitting and waiting.
 inline constexpr std::string_view quitGame = "quitGame";
@@ -123,7 +125,7 @@ inline constexpr std::array All = {
     day, claimReward, x2Reward, watchVideo, rewardReady, getDailyReward, classicMode, lastManStanding,
     classicModeTip1, lastManTip1, genericTip1, genericTip2, use, itemInUse, quitGame, yes, no, pleaseWait,
     didYouKnow, close, rewardIn,
-    store, tabShirts, tabDances, tabCharacters, tabSpecials, buy,
+    store, tabShirts, tabDances, tabCharacters, tabSpecials, buy, followUs,
     paused, resume,
 };
 // clang-format on

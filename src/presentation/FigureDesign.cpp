@@ -48,4 +48,13 @@ const std::vector<FigureDesign>& FigureDesign::Special() {
     return designs;
 }
 
+const std::vector<FigureDesign>& FigureDesign::All() {
+    static const std::vector<FigureDesign> designs = [] {
+        std::vector<FigureDesign> all = Standard();
+        all.insert(all.end(), Special().begin(), Special().end());
+        return all;
+    }();
+    return designs;
+}
+
 }  // namespace hopline

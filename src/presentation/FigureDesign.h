@@ -24,6 +24,8 @@ struct FigureDesign {
     // The four standard characters, then the special ones.
     static const std::vector<FigureDesign>& Standard();
     static const std::vector<FigureDesign>& Special();
+    // The standard characters, then the special ones: a racer's character id is its place in this list.
+    static const std::vector<FigureDesign>& All();
 };
 
 }  // namespace hopline

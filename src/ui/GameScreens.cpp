@@ -107,6 +107,7 @@ void BuildStore(Scene& scene, MainMenuUi& menu, const GameScreensSettings& setti
     widgets.root()->SetActive(false);
     auto* store = widgets.root()->AddComponent<StoreUi>();
     store->Bind(widgets);
+    store->AddFigures(widgets, settings.drawModels, settings.modelAnimator);
     widgets.Find("storeItemList")->AddComponent<platform::RectMask>();
     if (const StoreManager* manager = StoreManager::Instance)
         for (std::size_t tab = 0; tab < manager->typeDatas.size() && tab < StoreUi::TabCount; ++tab)

@@ -10,11 +10,13 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OverlayStack.h"
+#include "platform/ui/RectTransform.h"
 #include "presentation/BasicRoutineHandler.h"
 #include "progression/DailyLoginManager.h"
 #include "progression/RemoteConfigController.h"
@@ -32,6 +34,8 @@ namespace {
 using Remote = RemoteConfigController;
 
 constexpr float kDailyBonusDelay = 0.5f;
+// Centre to centre, as the row's file places its three buttons.
+constexpr float kEntrySpacing = 300;
 
 platform::OverlayStack* Overlays() {
     UiManagerNew* ui = UiManagerNew::Instance;
@@ -49,6 +53,7 @@ void MainMenuUi::Bind(const UiWidgets& w) {
     openStoreButton = w.Get<platform::Button>("openStoreButton");
     tournamentButton = w.Get<platform::Button>("tournamentButton");
     worldRecordButton = w.Get<platform::Button>("worldRecordButton");
+    entryRow = w.Find("entryRow");
     bonusLevelTitle = w.Find("bonusLevelTitle");
     bonusLevelTitleForeign = w.Find("bonusLevelTitleForeign");
     goldText = w.Get<platform::Label>("goldText");
@@ -130,12 +135,25 @@ void MainMenuUi::OnGoldCountChanged(int gold) {
 
 void MainMenuUi::OnLoadingFinished() {
     tournamentButton->gameObject()->SetActive(Remote::TournamentOn);
+    LayOutEntryRow();
     goldCountForFree->SetText(std::to_string(Remote::FreeGoldCount));
+    if (StoreManager* store = StoreManager::Instance) store->SetupSocialMediaCharacter();
     platform::Ref<DailyLoginUi> daily = dailyLoginUi;
     if (BasicRoutineHandler* routines = BasicRoutineHandler::Instance)
         routines->WaitForSeconds(kDailyBonusDelay, [daily] {
             if (Remote::DailyLoginOn && DailyLoginManager::Instance().CheckDailyBonus() && daily) daily->OpenPanel();
         });
+}
+
+void MainMenuUi::LayOutEntryRow() {
+    if (!entryRow) return;
+    std::vector<platform::RectTransform*> shown;
+    for (platform::Transform* child : entryRow->transform()->children())
+        if (child->gameObject()->activeSelf())
+            if (auto* rect = child->gameObject()->GetComponent<platform::RectTransform>()) shown.push_back(rect);
+    const float middle = (static_cast<float>(shown.size()) - 1) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i]->SetAnchoredPosition({(static_cast<float>(i) - middle) * kEntrySpacing, 0});
 }
 
 void MainMenuUi::OpenTournament() {

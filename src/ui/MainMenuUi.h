@@ -35,6 +35,8 @@ public:
     platform::Ref<platform::Button> closeStoreButton;
     platform::Ref<platform::Button> tournamentButton;
     platform::Ref<platform::Button> worldRecordButton;
+    // The round tournament, store and record buttons, spaced evenly about the screen's middle.
+    platform::Ref<platform::GameObject> entryRow;
     platform::Ref<platform::GameObject> bonusLevelTitle;
     platform::Ref<platform::GameObject> bonusLevelTitleForeign;
     platform::Ref<platform::Label> goldText;
@@ -71,6 +73,8 @@ private:
     void OpenTournament();
     void ShowNewMapPopup();
     void ClosePopup(platform::GameObject* popup);
+    // Spaces the round buttons that are shown, so a hidden one leaves no gap.
+    void LayOutEntryRow();
 
     bool _subscribed = false;
 };

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/RemoteConfigController.h"
 #include "store/StoreCatalogue.h"
 #include "store/StoreItem.h"
@@ -25,6 +26,7 @@ const platform::Color kDanceBadge = platform::Color32(54, 165, 201);
 // A name on a pale badge (a white or silver racer) is written dark, so it never fades into the badge.
 const platform::Color kDarkName = platform::Color32(58, 49, 96);
 constexpr float kPaleBadge = 0.7f;
+constexpr glm::vec2 kSocialMediaTagSize{156, 55};
 
 bool IsSpecialSkinId(int id) { return id >= StoreCatalogue::FirstSpecialSkinId; }
 
@@ -41,6 +43,7 @@ void StoreItemScript::Bind(const UiWidgets& w) {
     useText = w.Get<platform::Label>("useText");
     pricePanel = w.Find("pricePanel");
     priceText = w.Get<platform::Label>("priceText");
+    priceCoin = w.Get<platform::Image>("priceCoin");
     lockedPanel = w.Find("lockedPanel");
 }
 
@@ -57,7 +60,15 @@ void StoreItemScript::Start() {
     });
 }
 
-// A shirt shows its own cloth; a special racer its cloth under its name; a body or a dance a badge with its name.
+void StoreItemScript::ShowDrawnPicture(std::shared_ptr<platform::Texture> picture) {
+    _drawnPicture = true;
+    itemTexture->sprite = platform::Sprite::FromTexture(std::move(picture), item->name);
+    itemTexture->gameObject()->SetActive(true);
+    badge->SetActive(false);
+}
+
+// Until its picture is drawn (and always without GL) a shirt shows its own cloth, a special racer its cloth under
+// its name, and a body or a dance a badge with its name.
 void StoreItemScript::ShowPicture() {
     const bool shirt = item->itemType == StoreItemType::Tshirt;
     itemTexture->gameObject()->SetActive(shirt);
@@ -98,6 +109,23 @@ void StoreItemScript::UpdateUi() {
     useText->gameObject()->SetActive(owned);
     pricePanel->SetActive(!owned);
     lockedPanel->SetActive(!owned);
+}
+
+void StoreItemScript::SetSocialMediaButton(std::shared_ptr<platform::Sprite> sprite, const std::string& text) {
+    auto* coin = priceCoin->GetComponent<platform::RectTransform>();
+    coin->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    coin->SetPivot({0.5f, 0.5f});
+    coin->SetAnchoredPosition({0, 0});
+    coin->SetSize(kSocialMediaTagSize);
+    priceCoin->sprite = std::move(sprite);
+    priceCoin->color = platform::Color(1);
+    auto* label = priceText->GetComponent<platform::RectTransform>();
+    label->SetAnchoredPosition({0, 0});
+    priceText->SetText(text);
+    priceText->color = platform::Color(1);
+    useText->gameObject()->SetActive(false);
+    pricePanel->SetActive(true);
+    lockedPanel->SetActive(true);
 }
 
 // A special skin overrides the shirt, so no shirt reads "in use" while one is worn, and no special does without.

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
@@ -11,6 +12,8 @@ class GameObject;
 class Graphic;
 class Image;
 class Label;
+struct Sprite;
+class Texture;
 }  // namespace hopline::platform
 
 namespace hopline {
@@ -31,6 +34,7 @@ public:
     platform::Ref<platform::Label> useText;
     platform::Ref<platform::GameObject> pricePanel;
     platform::Ref<platform::Label> priceText;
+    platform::Ref<platform::Image> priceCoin;
     platform::Ref<platform::GameObject> lockedPanel;
     platform::Color selectedItemColor = platform::Color32(255, 224, 102);
     platform::Color unselectedItemColor = platform::Color(1);
@@ -39,13 +43,20 @@ public:
     // The tile stands for this item from now on; its picture is drawn once here.
     void SetItem(std::shared_ptr<const StoreItem> shown);
     void Start() override;
+    // The picture drawn of the item itself takes the place of the tile's first look.
+    void ShowDrawnPicture(std::shared_ptr<platform::Texture> picture);
+    bool HasDrawnPicture() const { return _drawnPicture; }
 
     void UpdateUi();
     void ItemSelected(bool value);
+    // The promoted shirt's tag: the coin gives way to `sprite` with `text` written over it, where a price stood.
+    void SetSocialMediaButton(std::shared_ptr<platform::Sprite> sprite, const std::string& text);
 
 private:
     void ShowPicture();
     int InUseIdForLabel() const;
+
+    bool _drawnPicture = false;
 };
 
 }  // namespace hopline

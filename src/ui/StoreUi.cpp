@@ -3,14 +3,20 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "localisation/MultiLanguageControl.h"
+#include "localisation/TextKeys.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "store/StoreManager.h"
+#include "ui/ItemIcons.h"
+#include "ui/SocialMediaLook.h"
 #include "ui/StoreItemScript.h"
+#include "ui/StoreModelScript.h"
 #include "ui/UiWidgets.h"
 
 namespace hopline {
@@ -50,11 +56,24 @@ void StoreUi::Bind(const UiWidgets& w) {
     closeStoreButton = w.Get<platform::Button>("closeStoreButton");
     buyButton = w.Get<platform::Button>("buyButton");
     buyButtonPriceText = w.Get<platform::Label>("buyButtonPriceText");
+    socialMediaBuyButton = w.Get<platform::Button>("socialMediaBuyButton");
+    socialMediaBuyText = w.Get<platform::Label>("socialMediaBuyLabel");
     coinRewardButton = w.Get<platform::Button>("coinRewardButton");
     coinRewardText = w.Get<platform::Label>("coinRewardText");
     coinRewardButtonForNew = w.Get<platform::Button>("coinRewardButtonForNew");
     coinRewardTextForNew = w.Get<platform::Label>("coinRewardTextForNew");
     goldText = w.Get<platform::Label>("storeGoldText");
+}
+
+void StoreUi::AddFigures(const UiWidgets& w, bool drawModels,
+                         std::shared_ptr<const platform::AnimatorController> modelAnimator) {
+    auto* preview = w.Find("storePreview")->AddComponent<StoreModelScript>();
+    preview->previewImage = w.Get<platform::Image>("storePreview");
+    preview->drawModels = drawModels;
+    preview->modelAnimator = modelAnimator;
+    auto* icons = gameObject()->AddComponent<ItemIcons>();
+    icons->drawModels = drawModels;
+    icons->modelAnimator = std::move(modelAnimator);
 }
 
 void StoreUi::Start() {
@@ -64,6 +83,9 @@ void StoreUi::Start() {
         });
     buyButton->onClick.Subscribe([] {
         if (StoreManager* store = StoreManager::Instance) store->BuyButtonClicked();
+    });
+    socialMediaBuyButton->onClick.Subscribe([] {
+        if (StoreManager* store = StoreManager::Instance) store->SocialMediaBuyButtonClicked();
     });
     coinRewardButton->onClick.Subscribe([] {
         if (StoreManager* store = StoreManager::Instance) store->CoinRewardButtonClicked();
@@ -79,8 +101,13 @@ void StoreUi::OnEnable() {
     StoreManager::ItemViewsChanged.Subscribe(this, &StoreUi::OnItemViewsChanged);
     StoreManager::ItemSelected.Subscribe(this, &StoreUi::OnItemSelected);
     StoreManager::ButtonsChanged.Subscribe(this, &StoreUi::OnButtonsChanged);
+    StoreManager::SocialMediaItemPromoted.Subscribe(this, &StoreUi::OnSocialMediaItemPromoted);
     StoreManager* store = StoreManager::Instance;
     if (!store) return;
+    // The promotion comes when loading ends, usually while the store is closed.
+    if (const auto& promotion = store->Promotion())
+        if (const StoreItem* item = store->GetItemWithData(StoreItemType::Tshirt, promotion->characterID))
+            OnSocialMediaItemPromoted(*item, promotion->type);
     for (const ItemTypeData& tab : store->typeDatas) OnItemViewsChanged(tab.type);
     store->SetPanelActive(true);
     OnButtonsChanged();
@@ -91,6 +118,7 @@ void StoreUi::OnDisable() {
     StoreManager::ItemViewsChanged.Unsubscribe(this, &StoreUi::OnItemViewsChanged);
     StoreManager::ItemSelected.Unsubscribe(this, &StoreUi::OnItemSelected);
     StoreManager::ButtonsChanged.Unsubscribe(this, &StoreUi::OnButtonsChanged);
+    StoreManager::SocialMediaItemPromoted.Unsubscribe(this, &StoreUi::OnSocialMediaItemPromoted);
     if (StoreManager* store = StoreManager::Instance) store->SetPanelActive(false);
     if (closed) closed();
 }
@@ -127,12 +155,28 @@ void StoreUi::OnButtonsChanged() {
     if (!store) return;
     const StoreButtons& state = store->buttons;
     Show(buyButton.Get(), state.buyButton);
+    Show(socialMediaBuyButton.Get(), state.socialMediaBuyButton);
     Show(coinRewardButton.Get(), state.coinRewardButton);
     Show(coinRewardButtonForNew.Get(), state.coinRewardButtonForNew);
     buyButtonPriceText->SetText(state.buyButtonPriceText);
     coinRewardText->SetText("+" + state.coinRewardText);
     coinRewardTextForNew->SetText("+" + state.coinRewardText);
     if (GameManager* game = GameManager::Instance) goldText->SetText(std::to_string(game->GoldCount()));
+}
+
+// The promoted shirt's tile wears the network's tag, and the button that opens the page its colour and name.
+void StoreUi::OnSocialMediaItemPromoted(const StoreItem& item, SocialMediaType type) {
+    const SocialMediaLook& look = SocialMediaLook::Of(type);
+    for (const auto& tile : items[static_cast<int>(StoreItemType::Tshirt)])
+        if (tile && tile->item && tile->item->itemId == item.itemId) {
+            tile->SetSocialMediaButton(look.tag, look.name);
+            tile->UpdateUi();
+        }
+    socialMediaBuyButton->GetComponent<platform::Graphic>()->color = look.color;
+    std::string text = MultiLanguageControl::GetText(TextKeys::followUs);
+    if (const std::size_t star = text.find('*'); star != std::string::npos) text.replace(star, 1, look.name);
+    socialMediaBuyText->SetText(text);
+    LayOut(static_cast<int>(StoreItemType::Tshirt));
 }
 
 void StoreUi::LayOut(int tabIndex) {

@@ -1,13 +1,16 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "store/SocialMediaType.h"
 #include "store/StoreItemType.h"
 
 namespace hopline::platform {
+class AnimatorController;
 class Button;
 class Label;
 class RectTransform;
@@ -32,6 +35,9 @@ public:
     platform::Ref<platform::ScrollRect> itemList;
     platform::Ref<platform::Button> closeStoreButton;
     platform::Ref<platform::Button> buyButton;
+    // In the buy button's place while the shirt for a social-media visit is selected and not yet granted.
+    platform::Ref<platform::Button> socialMediaBuyButton;
+    platform::Ref<platform::Label> socialMediaBuyText;
     platform::Ref<platform::Label> buyButtonPriceText;
     platform::Ref<platform::Button> coinRewardButton;
     platform::Ref<platform::Label> coinRewardText;
@@ -42,6 +48,9 @@ public:
     std::function<void()> closed;
 
     void Bind(const UiWidgets& widgets);
+    // The turning preview and the tiles' pictures of the items; with `drawModels` false they build no figures.
+    void AddFigures(const UiWidgets& widgets, bool drawModels,
+                    std::shared_ptr<const platform::AnimatorController> modelAnimator);
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -51,6 +60,7 @@ private:
     void OnItemViewsChanged(StoreItemType type);
     void OnItemSelected(const StoreItem& item);
     void OnButtonsChanged();
+    void OnSocialMediaItemPromoted(const StoreItem& item, SocialMediaType type);
     // Places the tab's shown tiles in rows in the store's order and makes its list as tall as they need.
     void LayOut(int tabIndex);
 };

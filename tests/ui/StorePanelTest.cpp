@@ -1,23 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "core/RaceManagerServices.h"
 #include "localisation/MultiLanguageControl.h"
 #include "localisation/TextKeys.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/FigureStage.h"
 #include "progression/PlayerPrefKeys.h"
+#include "progression/RemoteConfigController.h"
 #include "store/StoreItem.h"
 #include "store/StoreItemKeys.h"
 #include "store/StoreManager.h"
 #include "ui/MainMenuUi.h"
 #include "ui/StoreItemScript.h"
+#include "ui/StoreModelScript.h"
 #include "ui/StoreUi.h"
 #include "ui/UiGameTest.h"
 #include "ui/UiPress.h"
@@ -31,7 +37,7 @@ class StorePanelTest : public UiGameTest {
 protected:
     void SetUp() override {
         UiGameTest::SetUp();
-        Start();
+        Start(1, 0, remote);
         game().SetGoldCount(kGold);
     }
 
@@ -57,6 +63,10 @@ protected:
     }
     static int StoredGold() { return PlayerPrefs::GetInt(PlayerPrefKeys::GoldCount, 0); }
     static std::string Text(std::string_view key) { return MultiLanguageControl::GetText(key); }
+    StoreModelScript& preview() { return dynamic_cast<StoreModelScript&>(*StoreManager::Instance->storeModel); }
+
+    // Runs as the remote values are applied, before the store reads them.
+    std::function<void()> remote;
 };
 
 TEST_F(StorePanelTest, AShirtBoughtWithGoldIsWornAndTheFreeShirtCanBePutBackOn) {
@@ -142,6 +152,115 @@ TEST_F(StorePanelTest, EscapeClosesTheStoreBeforeItAsksToQuit) {
     EXPECT_FALSE(menu().storePanel->activeSelf());
     EXPECT_TRUE(menu().mainPanel->activeSelf());
     EXPECT_FALSE(ui().quitPanel->activeSelf());
+}
+
+// The preview shows what the player picks the moment a tile is pressed, bought or not: a shirt on the figure, a
+// dance played, a body, a special skin with its own cloth; a new tab stops the dance.
+TEST_F(StorePanelTest, ThePreviewFollowsTheSelectionBeforeAnythingIsBought) {
+    OpenStore();
+    ASSERT_TRUE(dynamic_cast<StoreModelScript*>(StoreManager::Instance->storeModel));
+    FigureStage& stage = preview().stage();
+    EXPECT_TRUE(stage.gameObject()->activeSelf());
+    StoreItemScript* shirt = Affordable(0);
+    ASSERT_TRUE(shirt);
+    Press(shirt->button.Get());
+    EXPECT_EQ(stage.material->mainTexture, shirt->item->tshirtTexture);
+    EXPECT_FALSE(StoreManager::IsItemPurchased(*shirt->item));
+
+    // Opening the dances puts on the one in use, as a tap on its tile would.
+    Press(store().tabs[1].Get());
+    EXPECT_EQ(preview().danceShown(), StoreManager::Instance->AnimationInUse());
+    const StoreItem& dance = *store().items[1].back()->item;
+    Press(store().items[1].back()->button.Get());
+    EXPECT_EQ(preview().danceShown(), dance.animationClipId);
+
+    Press(store().tabs[2].Get());
+    EXPECT_EQ(preview().danceShown(), -1);
+    const StoreItem& body = *store().items[2].back()->item;
+    Press(store().items[2].back()->button.Get());
+    EXPECT_EQ(stage.activeCharacterId(), body.characterModelId);
+
+    Press(store().tabs[3].Get());
+    const StoreItem& special = *store().items[3].back()->item;
+    Press(store().items[3].back()->button.Get());
+    EXPECT_EQ(stage.activeCharacterId(), special.characterModelId);
+    EXPECT_EQ(stage.material->mainTexture, special.tshirtTexture);
+
+    // The shirt tab dresses the body in use in the shirt in use again.
+    Press(store().tabs[0].Get());
+    EXPECT_EQ(stage.material->mainTexture, StoreManager::Instance->TshirtInUse());
+
+    Press(store().closeStoreButton.Get());
+    EXPECT_FALSE(stage.gameObject()->activeSelf());
+}
+
+// A racer without a window builds no figures and draws no pictures, and every tile keeps the look it was made with.
+TEST_F(StorePanelTest, WithoutAWindowTheTilesKeepTheirFirstLook) {
+    OpenStore();
+    scene.RunFrames(5);
+    for (const auto& tiles : store().items)
+        for (const auto& tile : tiles) EXPECT_FALSE(tile->HasDrawnPicture()) << tile->item->name;
+    EXPECT_FALSE(preview().picture());
+    EXPECT_FALSE(preview().stage().activeAnimator());
+}
+
+struct ShownUrls : RaceManagerServices::Browser {
+    void OpenURL(const std::string& url) override { urls.push_back(url); }
+    std::vector<std::string> urls;
+};
+
+class StorePromotionTest : public StorePanelTest {
+protected:
+    StorePromotionTest() {
+        remote = [this] {
+            promoted = StoreManager::Instance->typeDatas.front().Items.back()->itemId;
+            RemoteConfigController::SocialMediaCharacter = R"({"characterID": )" + std::to_string(promoted) +
+                                                           R"(, "type": 1, "link": "https://example.org/hopline"})";
+        };
+    }
+    void SetUp() override {
+        StorePanelTest::SetUp();
+        RaceManagerServices::browser = &browser;
+    }
+    void TearDown() override {
+        RaceManagerServices::browser = nullptr;
+        RemoteConfigController::SocialMediaCharacter.clear();
+        StorePanelTest::TearDown();
+    }
+
+    int promoted = -1;
+    ShownUrls browser;
+};
+
+// The promoted shirt leads its tab with the network's tag; its button opens the page, and the shirt is the
+// player's a moment later without a coin spent.
+TEST_F(StorePromotionTest, TheSocialMediaShirtOpensItsPageAndIsGrantedAMomentLater) {
+    OpenStore();
+    StoreItemScript* tile = nullptr;
+    for (const auto& each : store().items[0])
+        if (each->item->itemId == promoted) tile = each.Get();
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(StoreManager::Instance->typeDatas[0].Items.front()->itemId, promoted);
+    EXPECT_EQ(tile->priceText->text(), "Twitter");
+    EXPECT_TRUE(tile->pricePanel->activeSelf());
+
+    Press(tile->button.Get());
+    ASSERT_TRUE(Shown(store().socialMediaBuyButton.Get()));
+    EXPECT_FALSE(Shown(store().buyButton.Get()));
+    std::string followUs = Text(TextKeys::followUs);
+    followUs.replace(followUs.find('*'), 1, "Twitter");
+    EXPECT_EQ(store().socialMediaBuyText->text(), followUs);
+
+    Press(store().socialMediaBuyButton.Get());
+    EXPECT_EQ(browser.urls, std::vector<std::string>{"https://example.org/hopline"});
+    EXPECT_FALSE(Shown(store().socialMediaBuyButton.Get()));
+    EXPECT_FALSE(StoreManager::IsItemPurchased(*tile->item));
+    scene.RunFrames(70);
+    EXPECT_TRUE(StoreManager::IsItemPurchased(*tile->item));
+    EXPECT_EQ(StoreManager::Instance->ItemIdInUse(StoreItemType::Tshirt), promoted);
+    EXPECT_EQ(StoredGold(), kGold);
+    EXPECT_EQ(tile->useText->text(), Text(TextKeys::itemInUse));
+    EXPECT_FALSE(tile->pricePanel->activeSelf());
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void GlRenderer::BeginFrame(glm::ivec2 size, const Color& clear) {
 }
 
 void GlRenderer::DrawScene(Scene& scene, const View& view, glm::ivec2 size, const Color& clear) {
-    Collect(scene, view);
+    Collect(scene.FindObjectsOfType<MeshRenderer>(), view);
     const Light* light = Light::main();
     glm::mat4 lightViewProjection(1);
     if (light && light->shadows) {
@@ -105,7 +105,13 @@ void GlRenderer::DrawScene(Scene& scene, const View& view, glm::ivec2 size, cons
     _meshShader.Use();
     _meshShader.Set("uViewProjection", view.viewProjection);
     SetLight(light, view, lightViewProjection);
+    DrawPasses();
+    DrawParticles(scene, view);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+}
 
+void GlRenderer::DrawPasses() {
     // The camera's view is mirrored into GL's (z flipped), so outward faces wind clockwise on screen.
     glFrontFace(GL_CW);
     glDisable(GL_DEPTH_TEST);
@@ -121,16 +127,37 @@ void GlRenderer::DrawScene(Scene& scene, const View& view, glm::ivec2 size, cons
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawItems(_transparent);
-    DrawParticles(scene, view);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);
 }
 
-void GlRenderer::Collect(Scene& scene, const View& view) {
+void GlRenderer::DrawPicture(const Camera& camera, const GameObject& subject, Texture& picture) {
+    const Transform& t = *camera.transform();
+    const float aspect = static_cast<float>(picture.width()) / static_cast<float>(std::max(picture.height(), 1));
+    const View view{camera.ProjectionMatrix(aspect) * camera.ViewMatrix(), t.position(), t.right(), t.up(),
+                    t.forward()};
+    Collect(subject.GetComponentsInChildren<MeshRenderer>(), view);
+    _pictureTarget.Begin(picture.width(), picture.height());
+    const Color& clear = camera.backgroundColor;
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _meshShader.Use();
+    _meshShader.Set("uViewProjection", view.viewProjection);
+    SetLight(Light::main(), view, glm::mat4(1));
+    // The shadow map covers the main view, not the picture's stage.
+    _shadowsOn = false;
+    DrawPasses();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    _pictureTarget.Resolve();
+    picture.pixels() = _pictureTarget.ReadPixels();
+    picture.MarkChanged();
+}
+
+void GlRenderer::Collect(const std::vector<MeshRenderer*>& renderers, const View& view) {
     _background.clear();
     _opaque.clear();
     _transparent.clear();
-    for (const MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
+    for (const MeshRenderer* r : renderers) {
         if (!r->enabled() || !r->mesh || !r->material) continue;
         const glm::mat4 model = r->transform()->localToWorldMatrix();
         const float depth = glm::dot(glm::vec3(model[3]) - view.position, view.forward);

@@ -16,6 +16,7 @@
 namespace hopline::platform {
 
 class Camera;
+class GameObject;
 class Light;
 class Material;
 class MeshRenderer;
@@ -32,6 +33,9 @@ public:
     void Draw(Scene& scene, int width, int height, float sceneScale, bool toWindow);
     // Where the last frame was drawn.
     const GlFrameTarget& target() const { return *_shown; }
+    // What `camera` sees of the renderers under `subject`, drawn into `picture` at its size: lit by the sun
+    // without shadows, with no labels or UI. The frame's own targets are left as they were.
+    void DrawPicture(const Camera& camera, const GameObject& subject, Texture& picture);
 
 private:
     struct Item {
@@ -47,10 +51,14 @@ private:
         glm::vec3 forward;
     };
 
-    explicit GlRenderer(const RenderQuality& quality) : _quality(quality), _target(quality.samples), _uiTarget(0) {}
+    explicit GlRenderer(const RenderQuality& quality)
+        : _quality(quality), _target(quality.samples), _uiTarget(0), _pictureTarget(quality.samples) {}
     void BeginFrame(glm::ivec2 size, const Color& clear);
     void DrawScene(Scene& scene, const View& view, glm::ivec2 size, const Color& clear);
-    void Collect(Scene& scene, const View& view);
+    void Collect(const std::vector<MeshRenderer*>& renderers, const View& view);
+    // The collected items: the background planes without depth, the opaque ones, then the see-through ones.
+    // Leaves depth writes off and blending on, as the particles drawn next need.
+    void DrawPasses();
     void DrawShadows(const glm::mat4& lightViewProjection);
     void SetLight(const Light* light, const View& view, const glm::mat4& lightViewProjection);
     void DrawItems(const std::vector<Item>& items);
@@ -68,8 +76,9 @@ private:
     GlShader _spriteShader;
     GlMeshCache _meshes;
     GlTextureCache _textures;
-    GlFrameTarget _target;    // the scene, and the whole frame when it is drawn at full size
-    GlFrameTarget _uiTarget;  // the scene stretched to full size with the UI over it, when it is drawn smaller
+    GlFrameTarget _target;         // the scene, and the whole frame when it is drawn at full size
+    GlFrameTarget _uiTarget;       // the scene stretched to full size with the UI over it, when it is drawn smaller
+    GlFrameTarget _pictureTarget;  // pictures the game makes of its own objects
     GlFrameTarget* _shown = &_target;
     std::unique_ptr<GlShadowMap> _shadowMap;
     std::unique_ptr<GlSpriteBatch> _sprites;

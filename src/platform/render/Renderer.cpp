@@ -46,6 +46,12 @@ float Renderer::WindowSceneScale(int width, int height) {
     return std::clamp(_scale.value(), std::min(floor, 1.0f), 1.0f);
 }
 
+bool Renderer::DrawPicture(const Camera& camera, const GameObject& subject, Texture& picture) {
+    if (!_gl) return false;
+    _gl->DrawPicture(camera, subject, picture);
+    return true;
+}
+
 RgbaImage Renderer::ReadFrame() const {
     if (!_gl || _framesDrawn == 0) return {};
     const GlFrameTarget& target = _gl->target();

@@ -8,8 +8,11 @@
 
 namespace hopline::platform {
 
-class Scene;
+class Camera;
+class GameObject;
 class GlRenderer;
+class Scene;
+class Texture;
 
 // Draws the scene after LateUpdate: the cameras' views of every mesh, particle and world label, lit by the
 // sun with optional shadows, then every UI canvas on top. On a headless display it draws nothing (the UI
@@ -26,6 +29,9 @@ public:
     // The last frame drawn, alpha forced opaque; an empty image without GL.
     RgbaImage ReadFrame() const;
     int framesDrawn() const { return _framesDrawn; }
+    // Draws what `camera` (enabled or not) sees of the objects under `subject` into `picture`, at once and at the
+    // picture's size: the game's pictures of its own figures. Answers false, leaving the picture, without GL.
+    bool DrawPicture(const Camera& camera, const GameObject& subject, Texture& picture);
 
 private:
     // Times the frame just ended against the target frame rate and answers the scale to draw the scene at.
