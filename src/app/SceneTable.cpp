@@ -21,6 +21,9 @@ const std::vector<NamedScene>& SceneTable::Scenes() {
         {"daily", BuildGameScene},
         {"developer", BuildGameScene},
         {"store", BuildGameScene},
+        {"store-dances", BuildGameScene},
+        {"store-racers", BuildGameScene},
+        {"store-specials", BuildGameScene},
         {"figures", [](platform::Scene& scene, const Options&) { BuildFiguresScene(scene); }},
         {"text", BuildTextScene},
         // The promotion cards over the game.

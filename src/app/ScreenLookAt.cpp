@@ -14,6 +14,7 @@
 #include "progression/SeasonManager.h"
 #include "progression/TournamentManager.h"
 #include "progression/Values.h"
+#include "store/StoreManager.h"
 #include "ui/DailyLoginUi.h"
 #include "ui/FinishUi.h"
 #include "ui/MainMenuUi.h"
@@ -23,7 +24,10 @@
 namespace hopline {
 namespace {
 
-constexpr std::array kScreens = {"finish", "standings", "tournament", "records", "daily", "developer", "store"};
+constexpr std::array kScreens = {"finish",    "standings", "tournament",   "records",      "daily",
+                                 "developer", "store",     "store-dances", "store-racers", "store-specials"};
+// The store's tabs in their order, each its own look.
+constexpr std::array kStoreLooks = {"store", "store-dances", "store-racers", "store-specials"};
 // A season of two stages with one won, so the bar shows a part filled and a part to come.
 constexpr int kLookSeason = 6;
 constexpr int kLookGold = 2400;
@@ -61,7 +65,8 @@ void ScreenLookAt::OnLoadingFinished() {
     if (screen == "records") ShowRecords();
     if (screen == "tournament") ShowTournament();
     if (screen == "daily") ShowDaily();
-    if (screen == "store") ShowStore();
+    const auto tab = std::find(kStoreLooks.begin(), kStoreLooks.end(), screen);
+    if (tab != kStoreLooks.end()) ShowStore(static_cast<int>(tab - kStoreLooks.begin()));
     if (screen == "developer" && SettingsManager::instance) SettingsManager::instance->gameObject()->SetActive(true);
 }
 
@@ -72,10 +77,11 @@ void ScreenLookAt::ShowDaily() {
     if (ui && ui->mainMenuUi && ui->mainMenuUi->dailyLoginUi) ui->mainMenuUi->dailyLoginUi->OpenPanel();
 }
 
-// The shirt tab with 2400 gold: every shirt within reach, the free one in use.
-void ScreenLookAt::ShowStore() {
+// One tab with 2400 gold: every item within reach, the free ones in use.
+void ScreenLookAt::ShowStore(int tab) {
     UiManagerNew* ui = UiManagerNew::Instance;
     if (ui && ui->mainMenuUi) ui->mainMenuUi->OpenStore();
+    if (StoreManager* store = StoreManager::Instance; store && tab > 0) store->SelectTab(tab);
 }
 
 // Season 6: the first two tours open with a cup won in the first, the others locked.

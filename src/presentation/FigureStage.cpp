@@ -23,8 +23,6 @@ constexpr float kFacingCamera = 180;
 constexpr float kFloorRadius = 1.15f;
 constexpr float kFloorHeight = 0.24f;
 constexpr glm::vec3 kCameraPosition{0, 1.35f, -5.2f};
-constexpr glm::vec3 kLookAt{0, 0.92f, 0};
-constexpr float kFieldOfView = 28;
 
 }  // namespace
 
@@ -42,9 +40,7 @@ void FigureStage::Awake() {
 
     platform::GameObject* eye = scene()->CreateGameObject("Stage Camera", transform());
     eye->transform()->SetLocalPosition(kCameraPosition);
-    eye->transform()->LookAt(transform()->position() + kLookAt);
     _camera = eye->AddComponent<platform::Camera>();
-    _camera->fieldOfView = kFieldOfView;
     _camera->farClipPlane = 40;
     // It draws only when asked, so it never takes over the screen.
     _camera->SetEnabled(false);
@@ -75,6 +71,8 @@ bool FigureStage::Draw(platform::Texture& picture) const {
     auto* renderer = scene()->GetSystem<platform::Renderer>();
     if (!renderer || !_camera) return false;
     _camera->backgroundColor = backgroundColor;
+    _camera->fieldOfView = fieldOfView;
+    _camera->transform()->LookAt(transform()->position() + glm::vec3(0, lookAtHeight, 0));
     return renderer->DrawPicture(*_camera, *gameObject(), picture);
 }
 

@@ -34,6 +34,9 @@ public:
     std::shared_ptr<const platform::AnimatorController> controller;
     bool drawModels = true;
     platform::Color backgroundColor = platform::Color32(86, 184, 245);
+    // Where the camera aims above the floor and how wide it sees: the whole stage, or closer for a portrait.
+    float lookAtHeight = 0.72f;
+    float fieldOfView = 33;
 
     void Awake() override;
 

@@ -21,6 +21,9 @@ constexpr float kYaw = 28;
 constexpr float kDanceFrame = 0.3f;
 constexpr float kIdleFrame = 0.25f;
 const platform::Color kBackdrop = platform::Color32(214, 236, 252);
+// The figure fills the picture from its shoes to its hair.
+constexpr float kPortraitLookAt = 1.0f;
+constexpr float kPortraitFieldOfView = 23;
 
 // The item a new player wears of a tab, for the parts of the look the pictured item leaves open.
 const StoreItem* DefaultItem(StoreItemType type) {
@@ -42,6 +45,8 @@ FigureStage& ItemIcons::Stage() {
     _stage->controller = modelAnimator;
     _stage->backgroundColor = kBackdrop;
     _stage->SetYaw(kYaw);
+    _stage->lookAtHeight = kPortraitLookAt;
+    _stage->fieldOfView = kPortraitFieldOfView;
     // The stage is only set up while a picture is drawn.
     object->SetActive(false);
     return *_stage;

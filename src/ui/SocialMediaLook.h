@@ -1,13 +1,8 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include "platform/render/Color.h"
 #include "store/SocialMediaType.h"
-
-namespace hopline::platform {
-struct Sprite;
-}
 
 namespace hopline {
 
@@ -16,8 +11,6 @@ namespace hopline {
 struct SocialMediaLook {
     platform::Color color;
     std::string name;
-    // The promoted tile's tag: a pill in the network's colour, drawn once per network.
-    std::shared_ptr<platform::Sprite> tag;
 
     static const SocialMediaLook& Of(SocialMediaType type);
 };

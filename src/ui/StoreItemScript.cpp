@@ -26,7 +26,7 @@ const platform::Color kDanceBadge = platform::Color32(54, 165, 201);
 // A name on a pale badge (a white or silver racer) is written dark, so it never fades into the badge.
 const platform::Color kDarkName = platform::Color32(58, 49, 96);
 constexpr float kPaleBadge = 0.7f;
-constexpr glm::vec2 kSocialMediaTagSize{156, 55};
+constexpr float kSocialMediaTagInset = 30;
 
 bool IsSpecialSkinId(int id) { return id >= StoreCatalogue::FirstSpecialSkinId; }
 
@@ -111,16 +111,12 @@ void StoreItemScript::UpdateUi() {
     lockedPanel->SetActive(!owned);
 }
 
-void StoreItemScript::SetSocialMediaButton(std::shared_ptr<platform::Sprite> sprite, const std::string& text) {
-    auto* coin = priceCoin->GetComponent<platform::RectTransform>();
-    coin->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    coin->SetPivot({0.5f, 0.5f});
-    coin->SetAnchoredPosition({0, 0});
-    coin->SetSize(kSocialMediaTagSize);
-    priceCoin->sprite = std::move(sprite);
-    priceCoin->color = platform::Color(1);
+void StoreItemScript::SetSocialMediaButton(const platform::Color& tagColor, const std::string& text) {
+    priceCoin->gameObject()->SetActive(false);
+    if (auto* tag = pricePanel->GetComponent<platform::Graphic>()) tag->color = tagColor;
     auto* label = priceText->GetComponent<platform::RectTransform>();
     label->SetAnchoredPosition({0, 0});
+    label->SetWidth(pricePanel->GetComponent<platform::RectTransform>()->size().x - kSocialMediaTagInset);
     priceText->SetText(text);
     priceText->color = platform::Color(1);
     useText->gameObject()->SetActive(false);

@@ -12,7 +12,6 @@ class GameObject;
 class Graphic;
 class Image;
 class Label;
-struct Sprite;
 class Texture;
 }  // namespace hopline::platform
 
@@ -49,8 +48,8 @@ public:
 
     void UpdateUi();
     void ItemSelected(bool value);
-    // The promoted shirt's tag: the coin gives way to `sprite` with `text` written over it, where a price stood.
-    void SetSocialMediaButton(std::shared_ptr<platform::Sprite> sprite, const std::string& text);
+    // The promoted shirt's tag: the network's colour and name where the coin and the price stood.
+    void SetSocialMediaButton(const platform::Color& tagColor, const std::string& text);
 
 private:
     void ShowPicture();

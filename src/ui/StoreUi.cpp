@@ -169,7 +169,7 @@ void StoreUi::OnSocialMediaItemPromoted(const StoreItem& item, SocialMediaType t
     const SocialMediaLook& look = SocialMediaLook::Of(type);
     for (const auto& tile : items[static_cast<int>(StoreItemType::Tshirt)])
         if (tile && tile->item && tile->item->itemId == item.itemId) {
-            tile->SetSocialMediaButton(look.tag, look.name);
+            tile->SetSocialMediaButton(look.color, look.name);
             tile->UpdateUi();
         }
     socialMediaBuyButton->GetComponent<platform::Graphic>()->color = look.color;
