@@ -28,7 +28,8 @@ public:
 
     bool drawModels = true;
     std::shared_ptr<const platform::AnimatorController> modelAnimator;
-    int picturesPerFrame = 8;
+    // A picture costs a few milliseconds on a software renderer, so a few a frame keep the store opening smoothly.
+    int picturesPerFrame = 3;
 
     void OnDestroy() override;
     void LateUpdate() override;
