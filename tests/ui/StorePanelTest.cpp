@@ -192,6 +192,8 @@ TEST_F(StorePanelTest, ThePreviewFollowsTheSelectionBeforeAnythingIsBought) {
 
     Press(store().closeStoreButton.Get());
     EXPECT_FALSE(stage.gameObject()->activeSelf());
+    OpenStore();
+    EXPECT_TRUE(stage.gameObject()->activeSelf());
 }
 
 // A racer without a window builds no figures and draws no pictures, and every tile keeps the look it was made with.
