@@ -1,8 +1,16 @@
 #include "FlightPaths.h"
 
+#include <utility>
+
+#include "CourseOutline.h"
 #include "ai/PhysicsSimulation.h"
 #include "ai/PhysicsSimulationScene.h"
 #include "course/CourseDefinition.h"
+#include "course/PolePlatform.h"
+#include "course/Rope.h"
+#include "course/SlidePlatform.h"
+#include "course/Swing.h"
+#include "course/SwingRotate.h"
 #include "course/Trampoline.h"
 #include "course/TriggerInfo.h"
 #include "movement/CollisionCheck.h"
@@ -21,31 +29,74 @@ void PlaceTestPlayer(PhysicsSimulation& simulation, const glm::vec3& position) {
     simulation.SnapGround();
 }
 
-// A computer racer jumps as it enters a volume: on the ground below the volume's near edge.
+// A computer racer jumps as it enters a volume: on the ground below the volume's near edge. A volume that sends
+// racers up a wall also gets the climb: the jump-and-climb, and the bounce between two walls of a perfect climb.
 void AddJumps(PhysicsSimulationScene& copy, const CourseAITrigger& trigger, float direction,
               std::vector<FlightPath>& flights) {
     PhysicsSimulation& simulation = copy.simulation();
     const CourseBox& box = trigger.box;
-    PlaceTestPlayer(simulation, box.position + glm::vec3(-direction * box.size.x / 2, box.size.y / 2, 0));
+    const glm::vec3 edge = box.position + glm::vec3(-direction * box.size.x / 2, box.size.y / 2, 0);
+    PlaceTestPlayer(simulation, edge);
     simulation.JumpSimulation();
     flights.push_back({"jump", trigger.label, simulation.movePoints});
     const platform::GameObject* volume = copy.scene().Find(trigger.label);
     const TriggerInfo* info = volume ? volume->GetComponent<TriggerInfo>() : nullptr;
-    if (!info || !info->isDoubleJump) return;
-    simulation.doubleJumpRange = kDoubleJumpRange;
-    simulation.DoubleJump();
-    flights.push_back({"double jump", trigger.label, simulation.movePoints});
+    if (!info) return;
+    if (info->isDoubleJump) {
+        simulation.doubleJumpRange = kDoubleJumpRange;
+        simulation.DoubleJump();
+        flights.push_back({"double jump", trigger.label, simulation.movePoints});
+    }
+    if (!info->isClimbingUp) return;
+    simulation.JumpAndClimbSimulation();
+    flights.push_back({"jump and climb", trigger.label, simulation.movePoints});
+    if (!info->isPerfectClimbingUp) return;
+    simulation.ClimbWall();
+    flights.push_back({"climb wall", trigger.label, simulation.movePoints});
+    PlaceTestPlayer(simulation, edge);
 }
 
-void AddThrows(PhysicsSimulationScene& copy, const CourseElement& element, std::vector<FlightPath>& flights) {
-    const platform::GameObject* object = copy.scene().Find(element.label);
-    const Trampoline* trampoline = object ? object->GetComponent<Trampoline>() : nullptr;
-    if (!trampoline) return;
-    const CourseBox& box = element.box;
-    for (float across : {-0.5f, 0.0f, 0.5f}) {
-        const glm::vec3 ground = box.position + glm::vec3(across * box.size.x, box.size.y / 2, 0);
-        flights.push_back({"trampoline", element.label, copy.simulation().TrampolineSimulation(ground, *trampoline)});
-        copy.simulation().ResetPlayer();
+// A slide the course gives no entry points enters at its upper end: the tool marks both ends of its top on the
+// private copy, where its speed does not depend on them.
+void MarkSlideEnds(platform::Scene& scene, SlidePlatform& slide, const CourseBox& box) {
+    if (slide.distanceStartTransform && slide.distanceFinishTransform) return;
+    const auto corners = CourseOutline(box).corners();
+    // The top face's two corners, the upper one first.
+    glm::vec2 a = corners[2], b = corners[3];
+    if (b.y > a.y) std::swap(a, b);
+    const glm::vec3 along = glm::vec3(b - a, 0) * 0.1f;
+    auto mark = [&](const char* name, const glm::vec3& at) {
+        platform::GameObject* marker = scene.CreateGameObject(name);
+        marker->transform()->SetPosition(at);
+        return marker;
+    };
+    slide.distanceStartTransform = mark("Slide Start", glm::vec3(a, 0) + along);
+    slide.distanceFinishTransform = mark("Slide Finish", glm::vec3(b, 0) - along);
+    slide.enterRange = 0;
+}
+
+// Each gadget's own path operation, as an author would press it, on the private copy.
+void AddGadgetPaths(PhysicsSimulationScene& copy, const CourseElement& element, std::vector<FlightPath>& flights) {
+    platform::GameObject* object = copy.scene().Find(element.label);
+    if (!object) return;
+    if (auto* trampoline = object->GetComponent<Trampoline>()) {
+        trampoline->CalculatePaths();
+        for (const auto& path : trampoline->paths) flights.push_back({"trampoline", element.label, path});
+    } else if (auto* slide = object->GetComponent<SlidePlatform>()) {
+        MarkSlideEnds(copy.scene(), *slide, element.box);
+        slide->CalculateJumpPath();
+        flights.push_back({"slide", element.label, slide->jumpPath});
+    } else if (auto* rope = object->GetComponentInChildren<Rope>()) {
+        rope->CalculateJumpPath();
+        flights.push_back({"rope", element.label, rope->jumpPath});
+    } else if (auto* pole = object->GetComponent<PolePlatform>()) {
+        pole->CalculateJumpPath();
+        flights.push_back({"pole", element.label, pole->jumpPath});
+    } else if (auto* bar = object->GetComponent<Swing>()) {
+        auto* rotator = bar->GetComponentInParent<SwingRotate>();
+        if (!rotator) return;
+        rotator->CalculateJumpPath();
+        flights.push_back({"swing", element.label, rotator->jumpPath});
     }
 }
 
@@ -56,8 +107,7 @@ std::vector<FlightPath> FlightPaths::Simulate(const CourseDefinition& course) {
     const float direction = course.startDirection.x >= 0 ? 1.0f : -1.0f;
     std::vector<FlightPath> flights;
     for (const CourseAITrigger& trigger : course.aiTriggers) AddJumps(copy, trigger, direction, flights);
-    for (const CourseElement& element : course.elements)
-        if (element.type == "Trampoline") AddThrows(copy, element, flights);
+    for (const CourseElement& element : course.elements) AddGadgetPaths(copy, element, flights);
     return flights;
 }
 
