@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <glm/geometric.hpp>
 
+#include "course/AirBootsPlatform.h"
 #include "course/PolePlatform.h"
 #include "course/Rope.h"
 #include "course/SlidePlatform.h"
@@ -185,6 +186,11 @@ std::vector<glm::vec3> PhysicsSimulation::RopeSimulation(const glm::vec3& jumpPo
 
 std::vector<glm::vec3> PhysicsSimulation::PoleSimulation(const glm::vec3& jumpPosition, const PolePlatform& pole) {
     return ThrowOff(jumpPosition, pole.GetExitForce(), pole.disabledXVelocity);
+}
+
+std::vector<glm::vec3> PhysicsSimulation::AirBootsSimulation(const glm::vec3& jumpPosition,
+                                                             const AirBootsPlatform& pad) {
+    return ThrowOff(jumpPosition, pad.GetExitDirection(), pad.disabledXVelocity);
 }
 
 std::vector<glm::vec3> PhysicsSimulation::SwingSimulation(const glm::vec3& jumpPosition, const Swing& swing) {

@@ -10,6 +10,7 @@
 
 namespace hopline {
 
+class AirBootsPlatform;
 class CollisionCheck;
 
 // Predicts the path a racer flies along after a jump or a throw by stepping the real racer physics by hand on an
@@ -42,6 +43,8 @@ public:
     std::vector<glm::vec3> RopeSimulation(const glm::vec3& jumpPosition, const Rope& rope) override;
     std::vector<glm::vec3> PoleSimulation(const glm::vec3& jumpPosition, const PolePlatform& pole) override;
     std::vector<glm::vec3> SwingSimulation(const glm::vec3& jumpPosition, const Swing& swing) override;
+    // The jump off a hovering pair of air boots, thrown by the pad's exit impulse.
+    std::vector<glm::vec3> AirBootsSimulation(const glm::vec3& jumpPosition, const AirBootsPlatform& pad);
 
     void Awake() override { GadgetPathSimulation::instance = this; }
     void OnDestroy() override;

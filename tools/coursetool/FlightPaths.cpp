@@ -5,6 +5,7 @@
 #include "CourseOutline.h"
 #include "ai/PhysicsSimulation.h"
 #include "ai/PhysicsSimulationScene.h"
+#include "course/AirBootsPlatform.h"
 #include "course/CourseDefinition.h"
 #include "course/PolePlatform.h"
 #include "course/Rope.h"
@@ -20,8 +21,8 @@
 namespace hopline {
 namespace {
 
-// Where along the plain jump a volume's double jump is drawn: at the top of the rise, as the computer racers tap.
-constexpr float kDoubleJumpRange = 0.35f;
+// How high over its pad's top a pair of air boots holds a racer.
+constexpr float kAirBootsHover = 1.2f;
 
 void PlaceTestPlayer(PhysicsSimulation& simulation, const glm::vec3& position) {
     simulation.testPlayer->SetPlayerPosition(position);
@@ -30,7 +31,7 @@ void PlaceTestPlayer(PhysicsSimulation& simulation, const glm::vec3& position) {
 }
 
 // A computer racer jumps as it enters a volume: on the ground below the volume's near edge. A volume that sends
-// racers up a wall also gets the climb: the jump-and-climb, and the bounce between two walls of a perfect climb.
+// racers up a wall also gets the climbs: the jump-and-climb, and the bounce from wall to wall.
 void AddJumps(PhysicsSimulationScene& copy, const CourseAITrigger& trigger, float direction,
               std::vector<FlightPath>& flights) {
     PhysicsSimulation& simulation = copy.simulation();
@@ -43,14 +44,13 @@ void AddJumps(PhysicsSimulationScene& copy, const CourseAITrigger& trigger, floa
     const TriggerInfo* info = volume ? volume->GetComponent<TriggerInfo>() : nullptr;
     if (!info) return;
     if (info->isDoubleJump) {
-        simulation.doubleJumpRange = kDoubleJumpRange;
+        simulation.doubleJumpRange = FlightPaths::DoubleJumpRange;
         simulation.DoubleJump();
         flights.push_back({"double jump", trigger.label, simulation.movePoints});
     }
     if (!info->isClimbingUp) return;
     simulation.JumpAndClimbSimulation();
     flights.push_back({"jump and climb", trigger.label, simulation.movePoints});
-    if (!info->isPerfectClimbingUp) return;
     simulation.ClimbWall();
     flights.push_back({"climb wall", trigger.label, simulation.movePoints});
     PlaceTestPlayer(simulation, edge);
@@ -92,6 +92,16 @@ void AddGadgetPaths(PhysicsSimulationScene& copy, const CourseElement& element, 
     } else if (auto* pole = object->GetComponent<PolePlatform>()) {
         pole->CalculateJumpPath();
         flights.push_back({"pole", element.label, pole->jumpPath});
+    } else if (auto* pad = object->GetComponent<AirBootsPlatform>()) {
+        // The pad lifts the racer to its hover height over the pad's top; the racer jumps off from there.
+        const glm::vec3 top = element.box.position + glm::vec3(0, element.box.size.y / 2, 0);
+        const glm::vec3 hover =
+            top + glm::vec3(0, kAirBootsHover + copy.simulation().testPlayer->GetHalfPlayerHeight(), 0);
+        std::vector<glm::vec3> path{top, hover};
+        const std::vector<glm::vec3> jump = copy.simulation().AirBootsSimulation(hover, *pad);
+        path.insert(path.end(), jump.begin(), jump.end());
+        copy.simulation().ResetPlayer();
+        flights.push_back({"air boots", element.label, path});
     } else if (auto* bar = object->GetComponent<Swing>()) {
         auto* rotator = bar->GetComponentInParent<SwingRotate>();
         if (!rotator) return;
@@ -104,6 +114,10 @@ void AddGadgetPaths(PhysicsSimulationScene& copy, const CourseElement& element, 
 
 std::vector<FlightPath> FlightPaths::Simulate(const CourseDefinition& course) {
     PhysicsSimulationScene copy(course);
+    return Simulate(copy, course);
+}
+
+std::vector<FlightPath> FlightPaths::Simulate(PhysicsSimulationScene& copy, const CourseDefinition& course) {
     const float direction = course.startDirection.x >= 0 ? 1.0f : -1.0f;
     std::vector<FlightPath> flights;
     for (const CourseAITrigger& trigger : course.aiTriggers) AddJumps(copy, trigger, direction, flights);
