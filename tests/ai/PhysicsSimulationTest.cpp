@@ -12,6 +12,7 @@
 #include "course/Level.h"
 #include "course/Trampoline.h"
 #include "movement/CollisionCheck.h"
+#include "support/LogCapture.h"
 #include "support/RacerFixture.h"
 
 namespace hopline::test {
@@ -170,6 +171,22 @@ TEST_F(PhysicsSimulationTest, ATrampolineThrowLandsWhereTheRacerLands) {
         simulation.TrampolineSimulation(launch - glm::vec3(0, RacerHeight() / 2, 0), *trampoline);
     ASSERT_FALSE(path.empty());
     EXPECT_NEAR(Landing(simulation).x, real.landing.x, kTolerance) << "thrown from x " << launch.x;
+}
+
+// A double jump at range 0 starts at the jump path's first point and keeps only that point of it; a path too short
+// to cut is kept with a warning.
+TEST_F(PhysicsSimulationTest, TheDoubleJumpCutsThePathWhereItStarts) {
+    PhysicsSimulation& simulation = SimulationAt({10, 1, 0});
+    simulation.movePoints = {{0, 1, 0}, {1, 2, 0}, {2, 2.5f, 0}, {3, 2.6f, 0}};
+    simulation.doubleJumpRange = 0;
+    const glm::vec3 from = simulation.GetDoubleJumpPosition();
+    EXPECT_EQ(from, glm::vec3(0, 1, 0));
+    simulation.UpdateMovePoints(from);
+    EXPECT_EQ(simulation.movePoints, std::vector<glm::vec3>{glm::vec3(0, 1, 0)});
+    LogCapture log;
+    simulation.UpdateMovePoints(from);
+    EXPECT_EQ(simulation.movePoints.size(), 1u);
+    EXPECT_EQ(log.Count({"Double Jump Failed"}), 1);
 }
 
 // A racer running up a ramp rises with it, so the game has it in the air there: the prediction must know.
