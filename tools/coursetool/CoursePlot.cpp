@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <iterator>
 
 #include "CoinLayout.h"
 #include "CourseOutline.h"
@@ -105,8 +106,15 @@ void DrawLinks(SvgCanvas& svg, const CourseDefinition& course) {
     }
 }
 
+constexpr const char* kRideColour = "#5b6470";
+
 void DrawFlights(SvgCanvas& svg, const std::vector<FlightPath>& flights) {
-    for (const FlightPath& flight : flights) svg.Polyline(flight.points, FlightColour(flight.kind), 1.5f);
+    for (const FlightPath& flight : flights) {
+        if (flight.kind == "ride")
+            svg.Polyline(flight.points, kRideColour, 1.5f, "stroke-dasharray=\"2 2\"");
+        else
+            svg.Polyline(flight.points, FlightColour(flight.kind), 1.5f);
+    }
 }
 
 void DrawCoins(SvgCanvas& svg, const CourseDefinition& course) {
@@ -127,6 +135,7 @@ void DrawLegend(SvgCanvas& svg, glm::vec2 at, float width) {
         at.x += 12;
     };
     for (const RunColour& run : kRunColours) entry(run.kind, run.colour);
+    entry("gadget ride", kRideColour);
     entry("navigation link", "#1050c0");
     entry("AI trigger volume", "#c06000");
     entry("coins (bonus: rings)", "#8a6d00");
@@ -136,7 +145,8 @@ void DrawLegend(SvgCanvas& svg, glm::vec2 at, float width) {
 
 std::string CoursePlot::Svg(const CourseDefinition& course, const std::vector<FlightPath>& flights) {
     const auto [low, high] = Bounds(course, flights);
-    const float legendRows = std::ceil(13 * 12 / std::max(high.x - low.x - 16, 12.0f));
+    // The runs and the four other entries of the legend, 12 units each.
+    const float legendRows = std::ceil((std::size(kRunColours) + 4) * 12 / std::max(high.x - low.x - 16, 12.0f));
     SvgCanvas svg(low, high + glm::vec2(0, 2 + 1.4f * legendRows));
     DrawBlocks(svg, course);
     DrawStartAndFinish(svg, course);

@@ -7,13 +7,16 @@
 #include "ai/PhysicsSimulationScene.h"
 #include "course/AirBootsPlatform.h"
 #include "course/CourseDefinition.h"
+#include "course/LadderPlatform.h"
 #include "course/PolePlatform.h"
 #include "course/Rope.h"
+#include "course/RopeSpawn.h"
 #include "course/SlidePlatform.h"
 #include "course/Swing.h"
 #include "course/SwingRotate.h"
 #include "course/Trampoline.h"
 #include "course/TriggerInfo.h"
+#include "course/Zipline.h"
 #include "movement/CollisionCheck.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -21,6 +24,8 @@
 namespace hopline {
 namespace {
 
+// How far below its cable a zipline carries a racer's centre.
+constexpr float kZiplineHang = 1.3f;
 // How high over its pad's top a pair of air boots holds a racer.
 constexpr float kAirBootsHover = 1.2f;
 
@@ -75,10 +80,27 @@ void MarkSlideEnds(platform::Scene& scene, SlidePlatform& slide, const CourseBox
     slide.enterRange = 0;
 }
 
+// The line a racer rides along a gadget: under a zipline's cable, up a ladder, down a rope's chain.
+void AddRide(const platform::GameObject& object, const CourseElement& element, std::vector<FlightPath>& flights) {
+    auto line = [&](const platform::GameObject* from, const platform::GameObject* to, float below) {
+        if (!from || !to) return;
+        const glm::vec3 down(0, -below, 0);
+        flights.push_back(
+            {"ride", element.label, {from->transform()->position() + down, to->transform()->position() + down}});
+    };
+    if (const auto* zipline = object.GetComponent<Zipline>())
+        line(zipline->startPosition.Get(), zipline->finishPosition.Get(), kZiplineHang);
+    else if (const auto* ladder = object.GetComponent<LadderPlatform>())
+        line(ladder->startPosition.Get(), ladder->finishPosition.Get(), 0);
+    else if (const auto* spawn = object.GetComponentInChildren<RopeSpawn>())
+        flights.push_back({"ride", element.label, {spawn->GetStartPosition(), spawn->GetFinishPosition()}});
+}
+
 // Each gadget's own path operation, as an author would press it, on the private copy.
 void AddGadgetPaths(PhysicsSimulationScene& copy, const CourseElement& element, std::vector<FlightPath>& flights) {
     platform::GameObject* object = copy.scene().Find(element.label);
     if (!object) return;
+    AddRide(*object, element, flights);
     if (auto* trampoline = object->GetComponent<Trampoline>()) {
         trampoline->CalculatePaths();
         for (const auto& path : trampoline->paths) flights.push_back({"trampoline", element.label, path});

@@ -8,8 +8,9 @@ namespace hopline {
 struct CourseDefinition;
 class PhysicsSimulationScene;
 
-// One simulated flight: what made it ("jump", "double jump", "trampoline"), where ("aiTrigger 4", "Trampoline 2")
-// and the racer's centre in every physics step.
+// One simulated flight: what made it ("jump", "double jump", "trampoline", "rope"...), where ("aiTrigger 4",
+// "Trampoline 2") and the racer's centre in every physics step. A "ride" is no flight but the straight line a racer's
+// centre follows on a zipline, a ladder or a rope's chain.
 struct FlightPath {
     std::string kind;
     std::string element;

@@ -39,14 +39,17 @@ float PolylineDistance(const glm::vec3& p, const std::vector<glm::vec3>& line) {
     return best;
 }
 
-// A rope is grabbed anywhere along its chain, which hangs below its anchor box.
+// A rope is grabbed anywhere along its chain, which hangs below its anchor box: the chain's points every quarter
+// unit, against the whole line.
 float RopeChainDistance(const platform::Scene& scene, const CourseElement& rope, const std::vector<glm::vec3>& line) {
     const platform::GameObject* object = scene.Find(rope.label);
     const RopeSpawn* spawn = object ? object->GetComponentInChildren<RopeSpawn>() : nullptr;
     float best = 1e9f;
-    if (!spawn) return best;
-    for (const glm::vec3& p : line)
-        best = std::min(best, SegmentDistance(p, spawn->GetStartPosition(), spawn->GetFinishPosition()));
+    if (!spawn || line.empty()) return best;
+    const glm::vec3 top = spawn->GetStartPosition(), chain = spawn->GetFinishPosition() - top;
+    const int points = static_cast<int>(glm::length(chain) / 0.25f) + 1;
+    for (int i = 0; i <= points; ++i)
+        best = std::min(best, PolylineDistance(top + chain * (static_cast<float>(i) / points), line));
     return best;
 }
 
@@ -95,7 +98,9 @@ void PathReach::Check(std::vector<CourseProblem>& problems) const {
 
 bool PathReach::Reached(const CourseElement& gadget) const {
     const CourseOutline outline(gadget.box);
+    // A gadget's own ride does not bring a racer to it.
     return std::any_of(_runs.begin(), _runs.end(), [&](const FlightPath& run) {
+        if (run.element == gadget.label) return false;
         return outline.DistanceTo(run.points) <= BodyReach ||
                (gadget.type == "Rope" && RopeChainDistance(_copy.scene(), gadget, run.points) <= BodyReach);
     });
