@@ -8,6 +8,7 @@
 
 #include "ai/PhysicsSimulation.h"
 #include "ai/PhysicsSimulationScene.h"
+#include "course/AirBootsPlatform.h"
 #include "course/CourseBuilder.h"
 #include "course/CourseLoader.h"
 #include "course/PolePlatform.h"
@@ -40,10 +41,12 @@ public:
 };
 
 bool ThrowsOff(PlayerState state) {
-    return state == PlayerState::OnRope || state == PlayerState::OnPole || state == PlayerState::OnSwing;
+    return state == PlayerState::OnRope || state == PlayerState::OnPole || state == PlayerState::OnSwing ||
+           state == PlayerState::OnAirBoots;
 }
 
-// A racer leaving a rope, a pole or a swing bar in the air, and where it next touched ground or a wall.
+// A racer leaving a rope, a pole, a swing bar or a pair of air boots in the air, and where it next touched ground or a
+// wall.
 struct Exit {
     PlayerState gadget;
     glm::vec3 from{0};
@@ -84,19 +87,30 @@ std::vector<glm::vec3> Predict(PhysicsSimulationScene& copy, const Exit& exit) {
         return simulation.RopeSimulation(exit.from, *NearestOfType<Rope>(scene, exit.from));
     if (exit.gadget == PlayerState::OnPole)
         return simulation.PoleSimulation(exit.from, *NearestOfType<PolePlatform>(scene, exit.from));
-    return simulation.SwingSimulation(exit.from, *NearestOfType<Swing>(scene, exit.from));
+    if (exit.gadget == PlayerState::OnSwing)
+        return simulation.SwingSimulation(exit.from, *NearestOfType<Swing>(scene, exit.from));
+    return simulation.AirBootsSimulation(exit.from, *NearestOfType<AirBootsPlatform>(scene, exit.from));
 }
 
 const char* Name(PlayerState gadget) {
-    return gadget == PlayerState::OnRope ? "rope" : gadget == PlayerState::OnPole ? "pole" : "swing";
+    switch (gadget) {
+        case PlayerState::OnRope:
+            return "rope";
+        case PlayerState::OnPole:
+            return "pole";
+        case PlayerState::OnSwing:
+            return "swing";
+        default:
+            return "air boots";
+    }
 }
 
 // The game sees a landing in the racer's frame, up to three physics steps after the body touches as frames and
 // steps fall; a throw flies at about 8 units a second, 0.16 a step.
 constexpr float kTolerance = 0.5f;
 
-// A computer racer runs a shipped gadget course in the running game; every throw off a rope, a pole or a swing
-// bar must land where the simulation, on its own copy of the course, says a throw from that point lands.
+// A computer racer runs a shipped gadget course in the running game; every throw off a rope, a swing bar or a pair
+// of air boots must land where the simulation, on its own copy of the course, says a throw from that point lands.
 class GadgetPathTest : public RacerFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(GadgetPathTest, EveryThrowOffAGadgetLandsWhereTheSimulationSays) {

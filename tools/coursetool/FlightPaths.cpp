@@ -26,7 +26,7 @@ namespace {
 
 // How far below its cable a zipline carries a racer's centre.
 constexpr float kZiplineHang = 1.3f;
-// How high over its pad's top a pair of air boots holds a racer.
+// How high over its pad's top a pair of air boots holds a racer's centre.
 constexpr float kAirBootsHover = 1.2f;
 
 void PlaceTestPlayer(PhysicsSimulation& simulation, const glm::vec3& position) {
@@ -117,8 +117,7 @@ void AddGadgetPaths(PhysicsSimulationScene& copy, const CourseElement& element, 
     } else if (auto* pad = object->GetComponent<AirBootsPlatform>()) {
         // The pad lifts the racer to its hover height over the pad's top; the racer jumps off from there.
         const glm::vec3 top = element.box.position + glm::vec3(0, element.box.size.y / 2, 0);
-        const glm::vec3 hover =
-            top + glm::vec3(0, kAirBootsHover + copy.simulation().testPlayer->GetHalfPlayerHeight(), 0);
+        const glm::vec3 hover = top + glm::vec3(0, kAirBootsHover, 0);
         std::vector<glm::vec3> path{top, hover};
         const std::vector<glm::vec3> jump = copy.simulation().AirBootsSimulation(hover, *pad);
         path.insert(path.end(), jump.begin(), jump.end());
