@@ -3,8 +3,14 @@
 #include <cstddef>
 #include <glm/geometric.hpp>
 
+#include "course/AirBootsPlatform.h"
+#include "course/PolePlatform.h"
+#include "course/Rope.h"
+#include "course/SlidePlatform.h"
+#include "course/Swing.h"
 #include "course/Trampoline.h"
 #include "movement/CollisionCheck.h"
+#include "platform/physics/ForceMode.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
@@ -110,18 +116,30 @@ void PhysicsSimulation::DoubleJump() {
     testPlayer->ResetColliders();
     testPlayer->DoubleJump();
     movePoints.clear();
-    RunSteps(
-        [this](float) { return testPlayer->GetPlayerState() == PlayerState::OnGround || testPlayer->PlayerOnWall(); });
+    RunSteps([this](float) { return LandedOrOnWall(); });
     movePoints.insert(movePoints.begin(), firstPart.begin(), firstPart.end());
     doubleJumpEnable = false;
     EndOwnRun();
 }
 
+void PhysicsSimulation::OnDestroy() {
+    if (GadgetPathSimulation::instance == this) GadgetPathSimulation::instance = nullptr;
+}
+
+void PhysicsSimulation::StartGadgetRun(const glm::vec3& position, PlayerState state, const glm::vec3& moveDirection) {
+    RecordStart();
+    PlaceTestPlayer(position, state);
+    UpdatePlayerDirection(moveDirection);
+}
+
+bool PhysicsSimulation::LandedOrOnWall() const {
+    return testPlayer->GetPlayerState() == PlayerState::OnGround || testPlayer->PlayerOnWall();
+}
+
 std::vector<glm::vec3> PhysicsSimulation::TrampolineSimulation(const glm::vec3& groundPosition,
                                                                const Trampoline& trampoline) {
-    RecordStart();
-    PlaceTestPlayer(groundPosition + glm::vec3(0, 1, 0) * testPlayer->GetHalfPlayerHeight(), PlayerState::OnAir);
-    UpdatePlayerDirection(trampoline.GetMoveDirection());
+    StartGadgetRun(groundPosition + glm::vec3(0, 1, 0) * testPlayer->GetHalfPlayerHeight(), PlayerState::OnAir,
+                   trampoline.GetMoveDirection());
     testPlayer->ResetRigid();
     testPlayer->SetDefultSpeed();
     if (trampoline.disabledXVelocity) {
@@ -131,6 +149,59 @@ std::vector<glm::vec3> PhysicsSimulation::TrampolineSimulation(const glm::vec3& 
     testPlayer->ResetColliders();
     testPlayer->TrampolineJump(trampoline.GetJumpDirection());
     RunSteps([this](float) { return testPlayer->GetPlayerState() == PlayerState::OnGround; });
+    return movePoints;
+}
+
+// Down the slide and on along the ground until the racer runs at its own speed again.
+std::vector<glm::vec3> PhysicsSimulation::SliderSimulation(const glm::vec3& groundPosition,
+                                                           const SlidePlatform& slider) {
+    StartGadgetRun(groundPosition + glm::vec3(0, 1, 0) * testPlayer->GetHalfPlayerHeight(), PlayerState::OnGround,
+                   slider.GetExitDirection());
+    testPlayer->ResetRigid();
+    testPlayer->SetDefultSpeed();
+    testPlayer->UpdateSpeedMultiplier(slider.GetSlidePower(groundPosition));
+    testPlayer->ResetColliders();
+    RunSteps([this](float) {
+        return (testPlayer->GetPlayerState() == PlayerState::OnGround && testPlayer->PlayerSpeedMultiplier() == 1 &&
+                testPlayer->CheckMoveSpeed()) ||
+               testPlayer->PlayerOnWall();
+    });
+    return movePoints;
+}
+
+std::vector<glm::vec3> PhysicsSimulation::ThrowOff(const glm::vec3& jumpPosition, const glm::vec3& exitForce,
+                                                   bool disabledXVelocity) {
+    StartGadgetRun(jumpPosition, PlayerState::OnAir, exitForce);
+    testPlayer->ResetRigid();
+    if (disabledXVelocity) testPlayer->DisableMoveForce();
+    testPlayer->ResetColliders();
+    testPlayer->AddForce(exitForce, platform::ForceMode::Impulse);
+    RunSteps([this](float) { return LandedOrOnWall(); });
+    return movePoints;
+}
+
+std::vector<glm::vec3> PhysicsSimulation::RopeSimulation(const glm::vec3& jumpPosition, const Rope& rope) {
+    return ThrowOff(jumpPosition, rope.GetExitForce(), rope.disabledXVelocity);
+}
+
+std::vector<glm::vec3> PhysicsSimulation::PoleSimulation(const glm::vec3& jumpPosition, const PolePlatform& pole) {
+    return ThrowOff(jumpPosition, pole.GetExitForce(), pole.disabledXVelocity);
+}
+
+std::vector<glm::vec3> PhysicsSimulation::AirBootsSimulation(const glm::vec3& jumpPosition,
+                                                             const AirBootsPlatform& pad) {
+    return ThrowOff(jumpPosition, pad.GetExitDirection(), pad.disabledXVelocity);
+}
+
+std::vector<glm::vec3> PhysicsSimulation::SwingSimulation(const glm::vec3& jumpPosition, const Swing& swing) {
+    StartGadgetRun(jumpPosition, PlayerState::OnAir, swing.GetExitDirection());
+    testPlayer->ResetRigid();
+    testPlayer->ResetVelocity();
+    testPlayer->ResetColliders();
+    // A racer letting go of a bar always flies without forward drive under the bar's own pull until it lands.
+    testPlayer->DisableMoveForce(swing.GetExitGravity());
+    testPlayer->SwingJump(swing.GetExitForce());
+    RunSteps([this](float) { return LandedOrOnWall(); });
     return movePoints;
 }
 

@@ -3,18 +3,19 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "course/GadgetPathSimulation.h"
 #include "movement/PlayerState.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/StaticState.h"
 
 namespace hopline {
 
+class AirBootsPlatform;
 class CollisionCheck;
-class Trampoline;
 
 // Predicts the path a racer flies along after a jump or a throw by stepping the real racer physics by hand on an
 // invisible test racer. It is a course-authoring aid: no part of a race runs it or reads its paths.
-class PhysicsSimulation : public platform::Component {
+class PhysicsSimulation : public platform::Component, public GadgetPathSimulation {
 public:
     enum class Direction { right = 0, left = 1 };
     // 24 s of simulated time at the usual fixed step: a run that reaches neither ground nor wall ends there.
@@ -36,8 +37,17 @@ public:
     void DoubleJump();
     void ClimbWall();
     void SnapGround();
-    void ResetPlayer();
-    std::vector<glm::vec3> TrampolineSimulation(const glm::vec3& groundPosition, const Trampoline& trampoline);
+    void ResetPlayer() override;
+    std::vector<glm::vec3> TrampolineSimulation(const glm::vec3& groundPosition, const Trampoline& trampoline) override;
+    std::vector<glm::vec3> SliderSimulation(const glm::vec3& groundPosition, const SlidePlatform& slider) override;
+    std::vector<glm::vec3> RopeSimulation(const glm::vec3& jumpPosition, const Rope& rope) override;
+    std::vector<glm::vec3> PoleSimulation(const glm::vec3& jumpPosition, const PolePlatform& pole) override;
+    std::vector<glm::vec3> SwingSimulation(const glm::vec3& jumpPosition, const Swing& swing) override;
+    // The jump off a hovering pair of air boots, thrown by the pad's exit impulse.
+    std::vector<glm::vec3> AirBootsSimulation(const glm::vec3& jumpPosition, const AirBootsPlatform& pad);
+
+    void Awake() override { GadgetPathSimulation::instance = this; }
+    void OnDestroy() override;
 
     void UpdatePlayerDirection();
     void UpdatePlayerDirection(const glm::vec3& moveDirection);
@@ -53,6 +63,11 @@ private:
     void LaunchJump();
     void EndOwnRun();
     void PlaceTestPlayer(const glm::vec3& position, PlayerState state);
+    // Starts a gadget run: the racer at `position` in `state`, running the way `moveDirection` points.
+    void StartGadgetRun(const glm::vec3& position, PlayerState state, const glm::vec3& moveDirection);
+    // A throw off a rope or a pole: its exit impulse, without forward drive when the gadget asks so.
+    std::vector<glm::vec3> ThrowOff(const glm::vec3& jumpPosition, const glm::vec3& exitForce, bool disabledXVelocity);
+    bool LandedOrOnWall() const;
 
     static inline platform::Instance<PhysicsSimulation> _instance;
 };

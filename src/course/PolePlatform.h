@@ -21,6 +21,14 @@ public:
 
     glm::vec3 GetExitForce() const { return exitForce; }
     float GetPoleSpeedMultiplier() const { return downGravity; }
+
+    // Authoring aids: the pole's foot and top, the point `jumpRange` of the way up, and the simulated flight of a
+    // racer jumping off there.
+    glm::vec3 GetStartPosition() const;
+    glm::vec3 GetFinishPosition() const;
+    glm::vec3 GetJumpPosition() const;
+    void CalculateJumpPath();
+    void ResetPath() { jumpPath.clear(); }
 };
 
 }  // namespace hopline

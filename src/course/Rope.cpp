@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "course/GadgetPathSimulation.h"
 #include "course/RopeSpawn.h"
 #include "platform/physics/ForceMode.h"
 #include "platform/physics/Rigidbody.h"
@@ -37,6 +38,20 @@ void Rope::AddForce(const glm::vec3& force) {
     auto* body = rigid.Get();
     if (!body || glm::length(body->velocity()) > kMaxPushedSpeed) return;
     body->AddForce(force * kPushScale, platform::ForceMode::Force);
+}
+
+glm::vec3 Rope::GetJumpPosition() {
+    RopeSpawn* spawn = RopeManager();
+    if (!spawn) return transform()->position();
+    const glm::vec3 start = spawn->GetStartPosition();
+    return start + (spawn->GetFinishPosition() - start) * jumpRange;
+}
+
+void Rope::CalculateJumpPath() {
+    GadgetPathSimulation* simulation = GadgetPathSimulation::For("rope");
+    if (!simulation) return;
+    jumpPath = simulation->RopeSimulation(GetJumpPosition(), *this);
+    simulation->ResetPlayer();
 }
 
 }  // namespace hopline

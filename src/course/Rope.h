@@ -40,6 +40,12 @@ public:
     Rope* GetClosestRope(const platform::Component* racer);
     // A slow segment is pushed; one already moving fast is left alone, so racers grabbing together do not add up.
     void AddForce(const glm::vec3& force);
+
+    // Authoring aids: the point `jumpRange` of the way down the rope, and the simulated flight of a racer letting
+    // go there.
+    glm::vec3 GetJumpPosition();
+    void CalculateJumpPath();
+    void ResetPath() { jumpPath.clear(); }
 };
 
 }  // namespace hopline

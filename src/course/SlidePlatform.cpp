@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "course/GadgetPathSimulation.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
@@ -44,6 +45,18 @@ glm::vec3 SlidePlatform::GetEnterPosition() {
         return {0, 0, 0};
     simulationEnabled = true;
     return hit.point;
+}
+
+void SlidePlatform::CalculateJumpPath() {
+    GadgetPathSimulation* simulation = GadgetPathSimulation::For("slide");
+    const glm::vec3 enter = GetEnterPosition();
+    if (!simulation) return;
+    if (!simulationEnabled) {
+        platform::Log::Warning("slide '{}' has no entry point on its top; its path is kept", name());
+        return;
+    }
+    jumpPath = simulation->SliderSimulation(enter, *this);
+    simulation->ResetPlayer();
 }
 
 }  // namespace hopline

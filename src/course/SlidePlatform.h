@@ -27,6 +27,8 @@ public:
     // Authoring aid: the point on the slide's surface `enterRange` of the way from its start to its end, where
     // the simulated racer enters; (0, 0, 0) and simulationEnabled false when there is none.
     glm::vec3 GetEnterPosition();
+    // Authoring aid: the simulated run from the entry point down the slide and off it; kept empty without an entry.
+    void CalculateJumpPath();
     void ResetPath() { jumpPath.clear(); }
 };
 

@@ -1,5 +1,9 @@
 #include "course/SwingRotate.h"
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "course/GadgetPathSimulation.h"
 #include "course/Swing.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
@@ -103,6 +107,21 @@ platform::Task SwingRotate::RotationLoop() {
         startDirection = -startDirection;
         targetAngle = targetAngle == finishEular.z ? startEular.z : finishEular.z;
     }
+}
+
+glm::vec3 SwingRotate::GetJumpPosition() {
+    Swing* bar = SwingPart();
+    const glm::vec3 at = bar ? bar->transform()->position() : transform()->position();
+    const glm::quat turn = glm::angleAxis(glm::radians(jumpRange * 180.0f), glm::vec3(0, 0, 1));
+    return at + turn * glm::vec3(-0.3f, -0.5f, 0);
+}
+
+void SwingRotate::CalculateJumpPath() {
+    GadgetPathSimulation* simulation = GadgetPathSimulation::For("swing");
+    Swing* bar = SwingPart();
+    if (!simulation || !bar) return;
+    jumpPath = simulation->SwingSimulation(GetJumpPosition(), *bar);
+    simulation->ResetPlayer();
 }
 
 }  // namespace hopline

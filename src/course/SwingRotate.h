@@ -45,6 +45,12 @@ public:
     // The stop data for the given exit side (+1: the racer leaves towards +x).
     SwingStopData StopDataFor(float exitX);
 
+    // Authoring aids: where a racer hanging from the bar lets go, turned `jumpRange` × 180 degrees round the bar,
+    // and the simulated flight from there.
+    glm::vec3 GetJumpPosition();
+    void CalculateJumpPath();
+    void ResetPath() { jumpPath.clear(); }
+
 private:
     // Past the target: the angle has gone beyond it in the turning direction.
     static bool IsPast(float zEuler, float target, int direction);

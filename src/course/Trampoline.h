@@ -18,6 +18,8 @@ public:
     glm::vec3 GetJumpDirection() const { return jumpDirection * static_cast<float>(jumpPower); }
     // Pure +x or -x: the running direction of a racer launched without forward drive.
     glm::vec3 GetMoveDirection() const;
+    // Authoring aid: the simulated flights from three points across the top of the box, its middle and its ends.
+    void CalculatePaths();
     void ResetPath() { paths.clear(); }
 };
 

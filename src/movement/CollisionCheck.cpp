@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "course/BreakForce.h"
+#include "course/Ramp.h"
 #include "course/SlidePlatform.h"
 #include "movement/Controller.h"
 #include "movement/RacerProbes.h"
@@ -118,7 +119,15 @@ bool CollisionCheck::CheckMoveSpeed() const {
     return std::fabs(std::fabs(rigid->velocity().x / control->moveSpeed) - 1) <= 0.05f;
 }
 
-void CollisionCheck::NormalJump() { control->SimulateJump(); }
+// A racer running up a ramp rises with it and so is in the air for the game: its jump there is the air jump.
+void CollisionCheck::NormalJump() {
+    const Ramp* ramp = nullptr;
+    if (platform::Collider* below = CastDown(GetHalfPlayerHeight() + 0.1f)) ramp = below->GetComponent<Ramp>();
+    if (ramp && ramp->GetRampDirection().x * control->moveDirection.x > 0)
+        control->SimulateSecondJump();
+    else
+        control->SimulateJump();
+}
 void CollisionCheck::DoubleJump() { control->SimulateSecondJump(); }
 void CollisionCheck::TrampolineJump(const glm::vec3& jumpDirection) { control->TrampolineSimulate(jumpDirection); }
 void CollisionCheck::SwingJump(const glm::vec3& force) { control->SwingJumpSimulate(force); }

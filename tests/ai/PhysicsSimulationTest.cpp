@@ -12,17 +12,19 @@
 #include "course/Level.h"
 #include "course/Trampoline.h"
 #include "movement/CollisionCheck.h"
+#include "support/LogCapture.h"
 #include "support/RacerFixture.h"
 
 namespace hopline::test {
 namespace {
 
-// Flat ground from x = -20 to 200 with its top at y = 0, and a trampoline at x = 40.
+// Flat ground from x = -20 to 200 with its top at y = 0, a trampoline at x = 40 and a ramp rising from x = 66.5.
 constexpr const char* kCourse = R"({"name": "Jumps", "start": {"position": [0, 0.92, 0], "direction": [1, 0, 0]},
     "finish": {"position": [190, 4, 0], "size": [1, 8, 9], "finishDirection": [1, 0, 0]},
     "geometry": [{"position": [90, -0.5, 0], "size": [220, 1, 9], "look": "ground"}],
     "elements": [{"type": "Trampoline", "position": [40, 0.3, 0], "size": [1.6, 0.6, 9], "jumpPower": 18,
-                  "jumpDirection": [0, 1, 0]}]})";
+                  "jumpDirection": [0, 1, 0]},
+                 {"type": "Ramp", "position": [70, 0.912, 0], "size": [7.368, 0.5, 9], "rotation": [0, 0, 18.189]}]})";
 
 CourseLoader::CoursePtr JumpCourse() {
     auto course = CourseLoader::Parse(kCourse, "jumps.json");
@@ -169,6 +171,36 @@ TEST_F(PhysicsSimulationTest, ATrampolineThrowLandsWhereTheRacerLands) {
         simulation.TrampolineSimulation(launch - glm::vec3(0, RacerHeight() / 2, 0), *trampoline);
     ASSERT_FALSE(path.empty());
     EXPECT_NEAR(Landing(simulation).x, real.landing.x, kTolerance) << "thrown from x " << launch.x;
+}
+
+// A double jump at range 0 starts at the jump path's first point and keeps only that point of it; a path too short
+// to cut is kept with a warning.
+TEST_F(PhysicsSimulationTest, TheDoubleJumpCutsThePathWhereItStarts) {
+    PhysicsSimulation& simulation = SimulationAt({10, 1, 0});
+    simulation.movePoints = {{0, 1, 0}, {1, 2, 0}, {2, 2.5f, 0}, {3, 2.6f, 0}};
+    simulation.doubleJumpRange = 0;
+    const glm::vec3 from = simulation.GetDoubleJumpPosition();
+    EXPECT_EQ(from, glm::vec3(0, 1, 0));
+    simulation.UpdateMovePoints(from);
+    EXPECT_EQ(simulation.movePoints, std::vector<glm::vec3>{glm::vec3(0, 1, 0)});
+    LogCapture log;
+    simulation.UpdateMovePoints(from);
+    EXPECT_EQ(simulation.movePoints.size(), 1u);
+    EXPECT_EQ(log.Count({"Double Jump Failed"}), 1);
+}
+
+// A racer running up a ramp rises with it, so the game has it in the air there: the prediction must know.
+TEST_F(PhysicsSimulationTest, ARampJumpLandsWhereTheRacerLands) {
+    TapAt(70);
+    ASSERT_TRUE(RunUntil([&] { return FlightIn(trace->samples, tapped).has_value(); }, 600));
+    const Flight real = *FlightIn(trace->samples, tapped);
+    const glm::vec3 launch = trace->samples[real.rises.front() - 1].position;
+    ASSERT_GT(launch.y, RacerHeight() / 2 + 0.5f) << "jumped from the slope";
+
+    PhysicsSimulation& simulation = SimulationAt(launch);
+    simulation.JumpSimulation();
+    EXPECT_NEAR(Landing(simulation).x, real.landing.x, kTolerance) << "jump from x " << launch.x;
+    EXPECT_NEAR(Landing(simulation).y, real.landing.y, 0.05f);
 }
 
 }  // namespace

@@ -6,14 +6,13 @@
 #include <utility>
 
 #include "CourseOutline.h"
+#include "PathReach.h"
 #include "ai/CourseNavMesh.h"
+#include "ai/PhysicsSimulationScene.h"
 #include "course/CourseDefinition.h"
 
 namespace hopline {
 namespace {
-
-// The half size of the box in which the start and the finish look for the mesh under them.
-constexpr glm::vec3 kSampleExtents{2, 5, 2};
 
 struct Block {
     std::string label;
@@ -46,25 +45,27 @@ void CheckPairs(const std::vector<Block>& blocks, std::vector<CourseProblem>& pr
 
 std::vector<CourseProblem> CourseCheck::Run(const CourseDefinition& course) {
     std::vector<CourseProblem> problems;
-    CheckTheWay(course, problems);
+    auto mesh = CourseNavMesh::Build(course);
+    if (!mesh) problems.push_back({"course", "no navigation mesh: " + mesh.Error()});
+    const std::vector<glm::vec3> way = mesh ? CheckTheWay(course, **mesh, problems) : std::vector<glm::vec3>{};
     CheckOverlaps(course, problems);
+    if (!mesh) return problems;
+    PhysicsSimulationScene copy(course);
+    PathReach(copy, course, **mesh, way).Check(problems);
     return problems;
 }
 
-void CourseCheck::CheckTheWay(const CourseDefinition& course, std::vector<CourseProblem>& problems) {
-    auto mesh = CourseNavMesh::Build(course);
-    if (!mesh) {
-        problems.push_back({"course", "no navigation mesh: " + mesh.Error()});
-        return;
-    }
-    const platform::NavPath path = (*mesh)->FindPath(course.startPosition, course.finish.box.position, kSampleExtents);
+std::vector<glm::vec3> CourseCheck::CheckTheWay(const CourseDefinition& course, const platform::NavMesh& mesh,
+                                                std::vector<CourseProblem>& problems) {
+    const platform::NavPath path =
+        mesh.FindPath(course.startPosition, course.finish.box.position, CourseCheck::SampleExtents);
     if (path.status != platform::NavPathStatus::Complete) {
         const std::string end = path.corners.empty() ? "the start is off the mesh"
                                                      : fmt::format("the way stops at x = {:.1f}, y = {:.1f}",
                                                                    path.corners.back().x, path.corners.back().y);
         problems.push_back(
             {"finish", "cannot be reached from the start along the navigation mesh and its links: " + end});
-        return;
+        return path.corners;
     }
     for (const CourseAITrigger& trigger : course.aiTriggers) {
         const float off = CourseOutline(trigger.box).DistanceTo(path.corners);
@@ -73,6 +74,7 @@ void CourseCheck::CheckTheWay(const CourseDefinition& course, std::vector<Course
                                                            "(at x = {:.1f}, y = {:.1f})",
                                                            off, trigger.box.position.x, trigger.box.position.y)});
     }
+    return path.corners;
 }
 
 void CourseCheck::CheckOverlaps(const CourseDefinition& course, std::vector<CourseProblem>& problems) {

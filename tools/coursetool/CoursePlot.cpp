@@ -1,8 +1,11 @@
 #include "CoursePlot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
+#include <iterator>
 
+#include "CoinLayout.h"
 #include "CourseOutline.h"
 #include "SvgCanvas.h"
 #include "course/CourseDefinition.h"
@@ -49,9 +52,21 @@ std::string ElementColour(const std::string& type, bool solid) {
     return "#7fb3e0";
 }
 
+struct RunColour {
+    const char* kind;
+    const char* colour;
+};
+
+// One colour a run, far enough apart to tell the curves where they cross.
+constexpr RunColour kRunColours[] = {
+    {"jump", "#1f7a1f"},       {"jump and climb", "#84cc16"}, {"climb wall", "#0d9488"}, {"double jump", "#7a2bd6"},
+    {"trampoline", "#d6246e"}, {"slide", "#ea580c"},          {"rope", "#7c4a1e"},       {"pole", "#dc2626"},
+    {"swing", "#111111"},      {"air boots", "#06b6d4"},
+};
+
 std::string FlightColour(const std::string& kind) {
-    if (kind == "trampoline") return "#d6246e";
-    if (kind == "double jump") return "#7a2bd6";
+    for (const RunColour& run : kRunColours)
+        if (kind == run.kind) return run.colour;
     return "#1f7a1f";
 }
 
@@ -91,34 +106,57 @@ void DrawLinks(SvgCanvas& svg, const CourseDefinition& course) {
     }
 }
 
+constexpr const char* kRideColour = "#5b6470";
+
 void DrawFlights(SvgCanvas& svg, const std::vector<FlightPath>& flights) {
-    for (const FlightPath& flight : flights) svg.Polyline(flight.points, FlightColour(flight.kind), 1.5f);
+    for (const FlightPath& flight : flights) {
+        if (flight.kind == "ride")
+            svg.Polyline(flight.points, kRideColour, 1.5f, "stroke-dasharray=\"2 2\"");
+        else
+            svg.Polyline(flight.points, FlightColour(flight.kind), 1.5f);
+    }
 }
 
-void DrawLegend(SvgCanvas& svg, glm::vec2 at) {
-    const std::pair<const char*, const char*> entries[] = {{"jump", "#1f7a1f"},
-                                                           {"double jump", "#7a2bd6"},
-                                                           {"trampoline", "#d6246e"},
-                                                           {"navigation link", "#1050c0"},
-                                                           {"AI trigger volume", "#c06000"}};
-    for (const auto& [name, colour] : entries) {
-        svg.Text(at, name, 10, colour, "font-weight=\"bold\"");
+void DrawCoins(SvgCanvas& svg, const CourseDefinition& course) {
+    for (const CourseCoinPath& path : course.normalGoldPath)
+        for (const glm::vec3& coin : CoinsAlong(path)) svg.Circle(coin, 0.3f, "#f5c400", "#8a6d00");
+    for (const CourseCoinPath& path : course.bonusGoldPath)
+        for (const glm::vec3& coin : CoinsAlong(path)) svg.Circle(coin, 0.2f, "none", "#b8860b");
+}
+
+// A swatch of each colour with its name, in rows that fit the picture's width.
+void DrawLegend(SvgCanvas& svg, glm::vec2 at, float width) {
+    const float left = at.x;
+    auto entry = [&](const char* name, const char* colour) {
+        if (at.x + 12 > left + width) at = {left, at.y - 1.4f};
+        svg.Polygon({{at.x, at.y + 0.2f}, {at.x + 1.6f, at.y + 0.2f}, {at.x + 1.6f, at.y + 0.5f}, {at.x, at.y + 0.5f}},
+                    colour, colour);
+        svg.Text(at + glm::vec2(2, 0), name, 10, colour, "font-weight=\"bold\"");
         at.x += 12;
-    }
+    };
+    for (const RunColour& run : kRunColours) entry(run.kind, run.colour);
+    entry("gadget ride", kRideColour);
+    entry("navigation link", "#1050c0");
+    entry("AI trigger volume", "#c06000");
+    entry("coins (bonus: rings)", "#8a6d00");
 }
 
 }  // namespace
 
 std::string CoursePlot::Svg(const CourseDefinition& course, const std::vector<FlightPath>& flights) {
     const auto [low, high] = Bounds(course, flights);
-    SvgCanvas svg(low, high + glm::vec2(0, 3));
+    // The runs and the four other entries of the legend, 12 units each.
+    const float legendRows = std::ceil((std::size(kRunColours) + 4) * 12 / std::max(high.x - low.x - 16, 12.0f));
+    SvgCanvas svg(low, high + glm::vec2(0, 2 + 1.4f * legendRows));
     DrawBlocks(svg, course);
     DrawStartAndFinish(svg, course);
     DrawVolumes(svg, course);
     DrawLinks(svg, course);
+    DrawCoins(svg, course);
     DrawFlights(svg, flights);
-    DrawLegend(svg, {low.x + 16, high.y + 1.6f});
-    svg.Text({low.x + 1, high.y + 1.6f}, course.name, 14, "#000", "font-weight=\"bold\"");
+    const float top = high.y + 1.4f * legendRows;
+    DrawLegend(svg, {low.x + 16, top}, high.x - low.x - 16);
+    svg.Text({low.x + 1, top}, course.name, 14, "#000", "font-weight=\"bold\"");
     return svg.Finish();
 }
 

@@ -6,9 +6,11 @@
 namespace hopline {
 
 struct CourseDefinition;
+class PhysicsSimulationScene;
 
-// One simulated flight: what made it ("jump", "double jump", "trampoline"), where ("aiTrigger 4", "Trampoline 2")
-// and the racer's centre in every physics step.
+// One simulated flight: what made it ("jump", "double jump", "trampoline", "rope"...), where ("aiTrigger 4",
+// "Trampoline 2") and the racer's centre in every physics step. A "ride" is no flight but the straight line a racer's
+// centre follows on a zipline, a ladder or a rope's chain.
 struct FlightPath {
     std::string kind;
     std::string element;
@@ -20,7 +22,12 @@ struct FlightPath {
 // movement simulation on a private copy of the course.
 class FlightPaths {
 public:
+    // Where along the plain jump a double jump is drawn: at the top of the rise, as the computer racers tap.
+    static constexpr float DoubleJumpRange = 0.35f;
+
     static std::vector<FlightPath> Simulate(const CourseDefinition& course);
+    // The same on a copy the caller made from `course`, to look at it afterwards.
+    static std::vector<FlightPath> Simulate(PhysicsSimulationScene& copy, const CourseDefinition& course);
 };
 
 }  // namespace hopline

@@ -45,6 +45,12 @@ void SvgCanvas::Polyline(const std::vector<glm::vec3>& points, const std::string
     _body << fmt::format("\" stroke=\"{}\" stroke-width=\"{:.1f}\" {}/>\n", stroke, width, extra);
 }
 
+void SvgCanvas::Circle(glm::vec2 centre, float radius, const std::string& fill, const std::string& stroke) {
+    const glm::vec2 p = ToPixels(centre);
+    _body << fmt::format("<circle cx=\"{:.1f}\" cy=\"{:.1f}\" r=\"{:.1f}\" fill=\"{}\" stroke=\"{}\"/>\n", p.x, p.y,
+                         radius * PixelsPerUnit, fill, stroke);
+}
+
 void SvgCanvas::Text(glm::vec2 at, const std::string& text, float size, const std::string& fill,
                      const std::string& extra) {
     const glm::vec2 p = ToPixels(at);

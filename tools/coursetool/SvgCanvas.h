@@ -20,6 +20,7 @@ public:
                  const std::string& extra = "");
     void Polyline(const std::vector<glm::vec3>& points, const std::string& stroke, float width,
                   const std::string& extra = "");
+    void Circle(glm::vec2 centre, float radius, const std::string& fill, const std::string& stroke);
     void Text(glm::vec2 at, const std::string& text, float size, const std::string& fill,
               const std::string& extra = "");
     std::string Finish() const;

@@ -27,9 +27,10 @@ int main(int argc, char** argv) {
     check->add_flag("--json", json, "one JSON object per file");
 
     std::filesystem::path plotFile, plotOutput;
-    CLI::App* plot = app.add_subcommand("plot", "draw a course from the side with its simulated flights, as SVG");
+    CLI::App* plot =
+        app.add_subcommand("plot", "draw a course from the side with its simulated flights, as SVG or PNG");
     plot->add_option("FILE", plotFile, "course file")->required();
-    plot->add_option("-o,--output", plotOutput, "the SVG file to write")->required();
+    plot->add_option("-o,--output", plotOutput, "the picture to write: OUT.svg or OUT.png")->required();
     plot->add_flag("--json", json, "report as JSON");
 
     std::filesystem::path raceFile;
