@@ -23,6 +23,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/QuitRequest.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/RemoteConfigController.h"
 
 namespace hopline {
 namespace {
@@ -117,6 +118,8 @@ void RunFrames(platform::Scene& scene, platform::Display& display, const Options
         // A minimised or unfocused window is the desktop's "the player has left the game for now".
         if (display.applicationPaused() != paused) scene.SetApplicationPaused(paused = !paused);
         scene.RunFrame(display.kind() == platform::DisplayKind::Window ? delta : FixedFrame);
+        if (frame == 0 && display.kind() != platform::DisplayKind::Window)
+            RemoteConfigController::FinishPendingFetch(scene);
         delta = display.Present();
         const auto now = std::chrono::steady_clock::now();
         times.Add(std::chrono::duration<float>(now - frameStart).count());

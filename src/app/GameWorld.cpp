@@ -53,7 +53,8 @@ void LoadWorldRecords(GameManager* game, const std::filesystem::path& data) {
 RaceScene BuildGameWorld(platform::Scene& scene, const Options& options, bool drawnFigures) {
     const std::filesystem::path data = GameDataFolder();
     const auto dataDir = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
-    RemoteConfigController::InstallService(scene, options.remoteConfig, dataDir);
+    RemoteConfigController::InstallService(scene, options.remoteConfig, dataDir,
+                                           data / RemoteConfigController::kShippedAnswerFile);
     static DesktopBrowser browser;
     RaceManagerServices::browser = &browser;
     AddTexts(scene, options, data);

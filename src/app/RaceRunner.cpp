@@ -20,6 +20,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "progression/AILevels.h"
+#include "progression/RemoteConfigController.h"
 
 namespace hopline {
 namespace {
@@ -81,6 +82,8 @@ void RaceRunner::Frame() {
 RaceRunner::Step RaceRunner::Load() {
     bool loaded = false;
     Frame();
+    // A race is a function of its request: the remote values are in before loading goes on, however late they come.
+    RemoteConfigController::FinishPendingFetch(_scene);
     _game = GameManager::Instance.Get();
     if (!_game) return platform::Failure{"the scene has no race manager"};
     if (_game->levels.empty()) return platform::Failure{"the scene has no course"};

@@ -235,8 +235,10 @@ void Controller::OnLapFinished(LevelFinish* levelFinish) {
         (race->GetCurrentGameMode() == GameMode::fixedLap || RemoteConfigController::ShowLapOnBR)) {
         RacerServices::raceScreens->SetLapCount(currentLapCount, race->GetLapCount());
     }
-    // The race manager may have ended this racer's race while handling the lap.
-    if (isGamePlaying && levelFinish && levelFinish->IsTeleportFinish()) {
+    // The race manager may have ended this racer's race while handling the lap: it is out, or its finish has
+    // begun and it no longer meets the course. A racer whose race is over has no next lap to be carried to, so it
+    // stays by the line it crossed, where the camera and its celebration are.
+    if (isGamePlaying && canInteraction && levelFinish && levelFinish->IsTeleportFinish()) {
         MoveTo(levelFinish->GetTeleportPosition());
         moveDirection = levelFinish->GetTeleportDirection();
     }

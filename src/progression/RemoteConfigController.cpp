@@ -2,11 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -163,6 +169,21 @@ void Store(const RemoteKey& key, const ConfigValue& value, platform::RemoteConfi
     service.RefuseValue(key.key);
 }
 
+// A file:// address of the file, every byte outside the plain path characters escaped.
+std::string FileAddress(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+    std::string address = "file://";
+    for (const char c : (ec ? file : absolute).generic_string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || std::string_view("/-._~").find(c) != std::string_view::npos)
+            address += c;
+        else
+            address += fmt::format("%{:02X}", byte);
+    }
+    return address;
+}
+
 }  // namespace
 
 void RemoteConfigController::RestoreBuiltInValues() {
@@ -171,15 +192,28 @@ void RemoteConfigController::RestoreBuiltInValues() {
 
 platform::RemoteConfigService& RemoteConfigController::InstallService(
     platform::Scene& scene, const std::optional<std::string>& commandLineSource,
-    const std::optional<std::filesystem::path>& chosenDataDir) {
+    const std::optional<std::filesystem::path>& chosenDataDir,
+    const std::optional<std::filesystem::path>& shippedAnswer) {
     std::optional<std::filesystem::path> dataDir;
     // The setting file is only looked for when no address was given, so a run with one needs no data directory.
     if (!commandLineSource || commandLineSource->empty()) {
         platform::Result<std::filesystem::path> resolved = platform::DataDirectory::Resolve(chosenDataDir);
         if (resolved) dataDir = *resolved;
     }
-    return scene.AddSystem<platform::RemoteConfigService>(
-        platform::RemoteConfigSource::GameSettings(commandLineSource, dataDir));
+    platform::RemoteConfigSettings settings = platform::RemoteConfigSource::GameSettings(commandLineSource, dataDir);
+    // Without a live service the game answers itself, so a desktop player meets every feature a live one turns on.
+    if (!settings.source && shippedAnswer) settings.source = FileAddress(*shippedAnswer);
+    return scene.AddSystem<platform::RemoteConfigService>(std::move(settings));
+}
+
+void RemoteConfigController::FinishPendingFetch(platform::Scene& scene) {
+    auto* holder = scene.FindObjectOfType<RemoteConfigController>();
+    if (!holder || !holder->_service) return;
+    // The service ends every fetch by its timeout, so the wait ends too.
+    while (holder->IsFetchPending()) {
+        holder->_service->DispatchCompleted();
+        if (holder->IsFetchPending()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void RemoteConfigController::Start() {

@@ -65,11 +65,15 @@ public:
 
     // Gives the game's scene its remote-config service, before the scene's first frame and after the preferences
     // store is open (the service keeps its activated values there). The source is the command line's address,
-    // else the setting file in the data directory (the chosen one, else the default); with neither, every fetch
-    // fails as an ordinary failure and the registered defaults stay in force.
-    static platform::RemoteConfigService& InstallService(platform::Scene& scene,
-                                                         const std::optional<std::string>& commandLineSource,
-                                                         const std::optional<std::filesystem::path>& chosenDataDir);
+    // else the setting file in the data directory (the chosen one, else the default), else the game's own answer
+    // shipped with its data, read like any other; with none, every fetch fails as an ordinary failure and the
+    // registered defaults stay in force.
+    static platform::RemoteConfigService& InstallService(
+        platform::Scene& scene, const std::optional<std::string>& commandLineSource,
+        const std::optional<std::filesystem::path>& chosenDataDir,
+        const std::optional<std::filesystem::path>& shippedAnswer = std::nullopt);
+    // The name of the game's own answer in its data folder.
+    static constexpr const char* kShippedAnswerFile = "remote-config.json";
 
     void Start() override;
     // Hands finished fetches to the main loop: their completion runs here, never on the fetch thread.
@@ -86,6 +90,10 @@ public:
     std::shared_ptr<platform::FetchTask> FetchDataAsync();
     void FetchComplete(const platform::FetchTask& task);
     void DisplayAllKeys();
+
+    // Waits for the answer of the pending fetch of the scene's holder and hands it over now. A run on fixed frames
+    // calls it after its first frame, so its values never depend on how fast the source answers.
+    static void FinishPendingFetch(platform::Scene& scene);
 
     bool IsSetUp() const { return _isSetUp; }
     // A fetch has been started and its completion has not been handled yet (a headless run may wait for it).

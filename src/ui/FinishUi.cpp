@@ -26,9 +26,6 @@ namespace {
 using Remote = RemoteConfigController;
 using Action = UserActionOnFinish;
 
-// The standings move up to make room for the pass-season offer below them.
-constexpr float kStandingsRaisedY = 175;
-
 bool Lost() { return SeasonManager::Instance().GameFinishState == GameFinishState::Failed; }
 
 void SetShown(const platform::Component* widget, bool shown) {
@@ -54,6 +51,12 @@ void FinishUi::Bind(const UiWidgets& w) {
     goldText = w.Get<platform::Label>("goldText");
     leaderBoardPanel.leaderBoard = w.Get<platform::RectTransform>("leaderBoard");
     leaderBoardPanel.leaderBoardLayout = w.Get<platform::VerticalLayoutGroup>("leaderBoard");
+    _layout.seasonBar = w.Get<platform::RectTransform>("progressBar");
+    _layout.standings = leaderBoardPanel.leaderBoard.Get();
+    _layout.passOffer = w.Get<platform::RectTransform>("passButton");
+    _layout.passGlow = w.Get<platform::RectTransform>("glow");
+    _layout.records = w.Get<platform::RectTransform>("recordPanel");
+    _layout.buttonRow = w.Get<platform::RectTransform>("buttonRow");
 }
 
 void FinishUi::Start() {
@@ -74,6 +77,10 @@ void FinishUi::Start() {
 void FinishUi::OnEnable() { GameManager::GoldCountChanged.Subscribe(this, &FinishUi::OnGoldCountChanged); }
 
 void FinishUi::OnDisable() { GameManager::GoldCountChanged.Unsubscribe(this, &FinishUi::OnGoldCountChanged); }
+
+void FinishUi::LateUpdate() {
+    if (IsShown()) _layout.Apply();
+}
 
 void FinishUi::OnGoldCountChanged(int gold) { goldText->SetText(std::to_string(gold)); }
 
@@ -120,11 +127,9 @@ void FinishUi::UpdateFinishUi(GameMode gameMode, int) {
 }
 
 void FinishUi::OfferPass() {
-    platform::RectTransform* box = leaderBoardPanel.leaderBoard.Get();
     const bool offer = Lost() && Remote::PassLevelGoldCount > 0;
     SetShown(passButton.Get(), offer);
     glow->SetActive(offer);
-    if (box) box->SetAnchoredPosition({box->anchoredPosition().x, offer ? kStandingsRaisedY : 0});
     if (!offer) return;
     passLevelGoldCount = Remote::PassLevelGoldCount *
                          (SeasonManager::Instance().StageCountInCurrentSeason() - SeasonManager::CurrentStage());

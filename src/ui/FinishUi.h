@@ -2,6 +2,7 @@
 #include "platform/scene/Ref.h"
 #include "progression/GameMode.h"
 #include "progression/UserActionOnFinish.h"
+#include "ui/FinishLayout.h"
 #include "ui/LeaderboardPanel.h"
 #include "ui/UiPanelBase.h"
 
@@ -43,6 +44,9 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    // The parts are stacked anew every frame the screen is shown, so a window of any shape, resized or not,
+    // shows each of them clear of the others.
+    void LateUpdate() override;
     void Show(bool value) override;
     // Escape leaves as the return button does.
     void Back() override;
@@ -61,6 +65,7 @@ private:
     void Choose(hopline::UserActionOnFinish action);
 
     hopline::UserActionOnFinish _returnAction = hopline::UserActionOnFinish::Exit;
+    FinishLayout _layout;
 };
 
 }  // namespace hopline

@@ -29,11 +29,15 @@ struct HeardRace {
 HeardRace RunHeard(const RaceRequest& request) {
     HeardRace race;
     EXPECT_TRUE(Mixer::Open(platform::AudioOutput::Silent));
-    race.result = test::RunStarterRace(request, test::StarterScene(), [&race](platform::Scene& scene) {
+    platform::EventToken token = 0;
+    race.result = test::RunStarterRace(request, test::StarterScene(), [&race, &token](platform::Scene& scene) {
         auto* sounds = scene.CreateGameObject("Sounds")->AddComponent<GameSounds>();
         sounds->soundsFile = std::string(HOPLINE_SOURCE_DIR) + "/data/sounds.json";
-        Mixer::PlayedEvent.Subscribe([&race](std::string name) { race.heard.push_back(std::move(name)); });
+        token = Mixer::PlayedEvent.Subscribe([&race](std::string name) { race.heard.push_back(std::move(name)); });
     });
+    // The listener goes with this race, and the audio device with its sounds, before the program's teardown.
+    Mixer::PlayedEvent.Unsubscribe(token);
+    Mixer::Close();
     return race;
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "course/CourseDefinition.h"
@@ -11,6 +15,7 @@
 #include "platform/services/RemoteConfigService.h"
 #include "platform/services/RemoteConfigSource.h"
 #include "progression/RemoteConfigController.h"
+#include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
 namespace hopline {
@@ -30,8 +35,9 @@ protected:
 
     std::string Source() const { return "file://" + (dir / "rc.json").string(); }
 
-    void StartGame(const std::optional<std::string>& commandLine, const std::optional<std::filesystem::path>& dataDir) {
-        RemoteConfigController::InstallService(scene, commandLine, dataDir);
+    void StartGame(const std::optional<std::string>& commandLine, const std::optional<std::filesystem::path>& dataDir,
+                   const std::optional<std::filesystem::path>& ownAnswer = std::nullopt) {
+        RemoteConfigController::InstallService(scene, commandLine, dataDir, ownAnswer);
         auto* holder = scene.CreateGameObject("RemoteConfig")->AddComponent<RemoteConfigController>();
         game = scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
         for (int i = 0; i < 3; ++i) game->levels.push_back(std::make_shared<CourseDefinition>());
@@ -78,6 +84,45 @@ TEST_F(RemoteValuesDecideTheRaceTest, WithoutASourceTheRegisteredDefaultsMakeABa
     // "1,2,15,..." keeps the map numbers that name one of the three courses.
     EXPECT_EQ(game->mapList, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(game->currentMapIndex, 0);
+}
+
+const std::filesystem::path kOwnAnswer =
+    std::filesystem::path(HOPLINE_SOURCE_DIR) / "data" / RemoteConfigController::kShippedAnswerFile;
+
+// A desktop player has no live service: the game's own answer is fetched instead, through the same checks, and
+// turns on what a live service turns on. It names every key the game registers and nothing else.
+TEST_F(RemoteValuesDecideTheRaceTest, WithoutASourceTheGamesOwnAnswerTurnsOnTournamentsAndTheDailyBonus) {
+    test::LogCapture log;
+    StartGame(std::nullopt, dir.Path(), kOwnAnswer);
+    EXPECT_TRUE(RemoteConfigController::ValueTaken);
+    EXPECT_TRUE(RemoteConfigController::TournamentOn);
+    EXPECT_TRUE(RemoteConfigController::DailyLoginOn);
+    EXPECT_EQ(game->gameMode, GameMode::battleRoyale);
+    EXPECT_EQ(log.Count({"Remote value"}), 0) << "a value of the game's own answer was refused";
+
+    std::vector<std::string> named;
+    std::ifstream file(kOwnAnswer);
+    const nlohmann::json answer = nlohmann::json::parse(file);
+    for (const auto& [key, value] : answer.items()) named.push_back(key);
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, scene.GetSystem<platform::RemoteConfigService>()->Keys());
+}
+
+TEST_F(RemoteValuesDecideTheRaceTest, AGivenSourceWinsOverTheGamesOwnAnswer) {
+    StartGame(Source(), std::nullopt, kOwnAnswer);
+    ExpectAFixedLapRaceOfFourOnMapIndexTwo();
+    EXPECT_FALSE(RemoteConfigController::TournamentOn);
+}
+
+TEST_F(RemoteValuesDecideTheRaceTest, ABrokenOwnAnswerWarnsAndLeavesTheRegisteredDefaults) {
+    std::ofstream(dir / "own.json") << R"({"TournamentOn": 1, "DailyLoginOn")";
+    test::LogCapture log;
+    StartGame(std::nullopt, dir.Path(), dir / "own.json");
+    EXPECT_FALSE(log.lines.empty());
+    EXPECT_FALSE(RemoteConfigController::ValueTaken);
+    EXPECT_FALSE(RemoteConfigController::TournamentOn);
+    EXPECT_FALSE(RemoteConfigController::DailyLoginOn);
+    EXPECT_EQ(game->gameMode, GameMode::battleRoyale);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/QuitRequest.h"
+#include "progression/RemoteConfigController.h"
 #include "progression/SeasonManager.h"
 #include "ui/LoadingPanel.h"
 #include "ui/UiManagerNew.h"
@@ -65,6 +66,9 @@ protected:
         BuildGameScene(scene, options);
         FinishServices::adverts = chosen;
         if (remote) GameManager::LoadingFinishedEvent.Subscribe(remote);
+        // The game's own remote answer is in before loading goes on, as in a run on fixed frames.
+        scene.RunFrame(1.0f / 60.0f);
+        RemoteConfigController::FinishPendingFetch(scene);
         ASSERT_TRUE(RunUntil([&] { return scene.FindObjectsOfType<LoadingPanel>().empty(); }, 600));
     }
 
