@@ -1,5 +1,7 @@
 #include "ui/LocalisedText.h"
 
+#include <string>
+
 #include "localisation/MultiLanguageControl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
@@ -13,7 +15,11 @@ void LocalisedText::Start() { Apply(); }
 void LocalisedText::OnDestroy() { MultiLanguageControl::OnLanguageChanged.Unsubscribe(this, &LocalisedText::Apply); }
 
 void LocalisedText::Apply() {
-    if (auto* label = GetComponent<platform::Label>()) label->SetText(MultiLanguageControl::GetText(key) + suffix);
+    auto* label = GetComponent<platform::Label>();
+    if (!label) return;
+    std::string text = MultiLanguageControl::GetText(key);
+    if (const std::size_t star = text.find('*'); star != std::string::npos) text.replace(star, 1, argument);
+    label->SetText(text);
 }
 
 }  // namespace hopline

@@ -10,11 +10,12 @@ class Label;
 
 namespace hopline {
 
-// A label that shows the text of a key in the current language, again after every language change.
+// A label that shows the text of a key in the current language, again after every language change. A text with a
+// '*' has the argument put there, so each language places a number where its grammar wants it ("Day 1", "第1天").
 class LocalisedText : public platform::Component {
 public:
     std::string key;
-    std::string suffix;
+    std::string argument;
 
     void Awake() override;
     void Start() override;

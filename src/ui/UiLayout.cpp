@@ -131,7 +131,7 @@ platform::Label* AddLabel(GameObject* object, const WidgetReader& w) {
     if (std::optional<std::string> key = w.Text("text")) {
         auto* text = object->AddComponent<LocalisedText>();
         text->key = *key;
-        text->suffix = w.Text("suffix").value_or("");
+        text->argument = w.Text("argument").value_or("");
         text->Apply();
     }
     if (std::optional<std::string> fixed = w.Text("fixedText")) label->SetText(*fixed);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/GameManager.h"
+#include "localisation/MultiLanguageControl.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/SystemClock.h"
@@ -44,6 +45,20 @@ protected:
     DailyLoginUi& daily() { return *ui().mainMenuUi->dailyLoginUi; }
     DailyItem& tile(int day) { return *daily().items.at(static_cast<std::size_t>(day - 1)); }
 };
+
+TEST_F(DailyPanelTest, EachLanguagePutsTheDaysNumberWhereItsGrammarWantsIt) {
+    StartLater(24, 0);
+    const struct {
+        Languages language;
+        std::string title;
+    } cases[] = {
+        {Languages::EN, "Day 1"}, {Languages::ZH, "第1天"}, {Languages::JA, "1日目"}, {Languages::TR, "1. Gün"}};
+    for (const auto& c : cases) {
+        MultiLanguageControl::SetCurrentLanguage(c.language);
+        EXPECT_EQ(scene.Find("day1Title")->GetComponent<platform::Label>()->text(), c.title);
+    }
+    MultiLanguageControl::SetCurrentLanguage(Languages::EN);
+}
 
 TEST_F(DailyPanelTest, NoPanelBeforeADayHasPassed) {
     StartLater(23, 2);
