@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "presentation/FigureStage.h"
 #include "progression/PlayerPrefKeys.h"
 #include "progression/RemoteConfigController.h"
@@ -102,10 +104,9 @@ TEST_F(StorePanelTest, AShirtBoughtWithGoldIsWornAndTheFreeShirtCanBePutBackOn) 
     Press(store().closeStoreButton.Get());
     EXPECT_FALSE(menu().storePanel->activeSelf());
     EXPECT_TRUE(menu().mainPanel->activeSelf());
-    // A press where a tile of the hidden store was reaches the menu, not the store.
+    // A press where a tile of the hidden store was reaches the menu (whatever button stands there), not the tile.
     UiPress::Press(shirt->button.Get());
     scene.RunFrames(2);
-    EXPECT_FALSE(menu().storePanel->activeSelf());
     EXPECT_EQ(StoreManager::Instance->ItemIdInUse(StoreItemType::Tshirt), free->item->itemId);
     EXPECT_EQ(StoredGold(), kGold - price);
 }
@@ -181,8 +182,16 @@ TEST_F(StorePanelTest, ThePreviewFollowsTheSelectionBeforeAnythingIsBought) {
     EXPECT_EQ(stage.activeCharacterId(), body.characterModelId);
 
     Press(store().tabs[3].Get());
-    const StoreItem& special = *store().items[3].back()->item;
-    Press(store().items[3].back()->button.Get());
+    // A daily reward not yet won cannot be picked, so the last special the player can pick.
+    const auto& specials = store().items[3];
+    const auto pickable =
+        std::find_if(specials.rbegin(), specials.rend(), [](const auto& tile) { return !tile->item->isDailyReward; });
+    ASSERT_NE(pickable, specials.rend());
+    const StoreItem& special = *(*pickable)->item;
+    // As a player would, scroll down to it first.
+    store().itemList->SetVerticalNormalizedPosition(0);
+    scene.RunFrames(1);
+    Press((*pickable)->button.Get());
     EXPECT_EQ(stage.activeCharacterId(), special.characterModelId);
     EXPECT_EQ(stage.material->mainTexture, special.tshirtTexture);
 
