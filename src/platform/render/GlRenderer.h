@@ -12,12 +12,15 @@
 #include "platform/render/GlSpriteBatch.h"
 #include "platform/render/GlTextureCache.h"
 #include "platform/render/RenderQuality.h"
+#include "platform/render/StaticBatch.h"
+#include "platform/render/TextLayout.h"
 
 namespace hopline::platform {
 
 class Camera;
 class Light;
 class Material;
+class Mesh;
 class MeshRenderer;
 class Scene;
 class Texture;
@@ -27,6 +30,9 @@ class GlRenderer {
 public:
     // None, with the reason in `error`, when the shaders do not build.
     static std::unique_ptr<GlRenderer> Create(const RenderQuality& quality, std::string& error);
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer();
 
     // The 3D scene is drawn at `sceneScale` (at most 1) of the window's size, the labels and the UI at its full size.
     void Draw(Scene& scene, int width, int height, float sceneScale, bool toWindow);
@@ -34,10 +40,28 @@ public:
     const GlFrameTarget& target() const { return *_shown; }
 
 private:
+    // One mesh to draw: a renderer's, or a merge of still ones.
     struct Item {
-        const MeshRenderer* renderer;
+        const std::shared_ptr<Mesh>* mesh;
+        const Material* material;
+        bool castShadows;  // the renderer's and the material's say, and lit
+        bool receiveShadows;
         glm::mat4 model;
-        float depth;  // along the camera's view, for sorting see-through surfaces
+        float depth;  // along the camera's view, for sorting
+    };
+    // Copies of one mesh in one material, drawn in one call; their matrices are `count` instances from `first`.
+    struct Batch {
+        const std::shared_ptr<Mesh>* mesh;
+        const Material* material;
+        bool castShadows;
+        bool receiveShadows;
+        float depth;
+        int first;
+        int count;
+    };
+    struct Instance {
+        glm::mat4 model;
+        glm::mat3 normal;
     };
     struct View {
         glm::mat4 viewProjection;
@@ -51,10 +75,16 @@ private:
     void BeginFrame(glm::ivec2 size, const Color& clear);
     void DrawScene(Scene& scene, const View& view, glm::ivec2 size, const Color& clear);
     void Collect(Scene& scene, const View& view);
+    void Add(const std::shared_ptr<Mesh>& mesh, const Material& material, bool castShadows, bool receiveShadows,
+             bool background, const glm::mat4& model, const glm::vec3& at, const View& view);
+    // Items of the same mesh and material become one batch when `merge`; otherwise each keeps its place.
+    void MakeBatches(std::vector<Item>& items, std::vector<Batch>& batches, bool merge);
+    void UploadInstances();
+    void BindInstances(int first) const;
     void DrawShadows(const glm::mat4& lightViewProjection);
     void SetLight(const Light* light, const View& view, const glm::mat4& lightViewProjection);
-    void DrawItems(const std::vector<Item>& items);
-    void DrawItem(const Item& item);
+    void DrawBatches(const std::vector<Batch>& batches);
+    void DrawBatch(const Batch& batch);
     void DrawParticles(Scene& scene, const View& view);
     void DrawWorldText(Scene& scene, const View& view, const Camera& camera, glm::vec2 screen);
     void DrawUi(Scene& scene, int width, int height);
@@ -73,7 +103,13 @@ private:
     GlFrameTarget* _shown = &_target;
     std::unique_ptr<GlShadowMap> _shadowMap;
     std::unique_ptr<GlSpriteBatch> _sprites;
+    StaticBatch _staticBatch;
+    std::vector<const MeshRenderer*> _statics;
     std::vector<Item> _background, _opaque, _transparent;
+    std::vector<Batch> _backgroundBatches, _opaqueBatches, _transparentBatches;
+    std::vector<Instance> _instances;
+    unsigned _instanceBuffer = 0;
+    std::vector<GlyphQuad> _glyphQuads;
     std::shared_ptr<Texture> _spriteTexture;
     bool _shadowsOn = false;
 };
