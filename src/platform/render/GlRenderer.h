@@ -71,7 +71,8 @@ private:
         glm::vec3 forward;
     };
 
-    explicit GlRenderer(const RenderQuality& quality) : _quality(quality), _target(quality.samples), _uiTarget(0) {}
+    explicit GlRenderer(const RenderQuality& quality)
+        : _quality(quality), _target(quality.samples), _uiTarget(0, false) {}
     void BeginFrame(glm::ivec2 size, const Color& clear);
     void DrawScene(Scene& scene, const View& view, glm::ivec2 size, const Color& clear);
     void Collect(Scene& scene, const View& view);
@@ -98,8 +99,10 @@ private:
     GlShader _spriteShader;
     GlMeshCache _meshes;
     GlTextureCache _textures;
-    GlFrameTarget _target;    // the scene, and the whole frame when it is drawn at full size
-    GlFrameTarget _uiTarget;  // the scene stretched to full size with the UI over it, when it is drawn smaller
+    GlFrameTarget _target;  // the scene, and the whole frame when it is drawn at full size
+    // The scene stretched to full size with the labels and the UI over it, when it is drawn smaller: they draw
+    // without depth, so it has none.
+    GlFrameTarget _uiTarget;
     GlFrameTarget* _shown = &_target;
     std::unique_ptr<GlShadowMap> _shadowMap;
     std::unique_ptr<GlSpriteBatch> _sprites;
