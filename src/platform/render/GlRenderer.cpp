@@ -13,6 +13,7 @@
 #include "platform/render/GlShaderSources.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextLayout.h"
@@ -30,6 +31,8 @@ namespace {
 // Texture units: the material's picture, then the shadow map.
 constexpr int MainTextureUnit = 0;
 constexpr int ShadowUnit = 1;
+// A shape smaller than this across on screen is drawn from its coarser copy: the facets stay under a few pixels.
+constexpr float LowDetailPixels = 40;
 
 // Where the camera looks at the course plane (z = 0), which the shadows are centred on.
 glm::vec3 FocusOf(const glm::vec3& position, const glm::vec3& forward) {
@@ -70,8 +73,14 @@ void GlRenderer::Draw(Scene& scene, int width, int height, float sceneScale, boo
     } else {
         const Transform& t = *camera->transform();
         const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-        const View view{camera->ProjectionMatrix(aspect) * camera->ViewMatrix(), t.position(), t.right(), t.up(),
-                        t.forward()};
+        const glm::mat4 projection = camera->ProjectionMatrix(aspect);
+        const View view{projection * camera->ViewMatrix(),
+                        t.position(),
+                        t.right(),
+                        t.up(),
+                        t.forward(),
+                        projection[1][1] * static_cast<float>(height) / 2,
+                        !camera->orthographic};
         DrawScene(scene, view, {scale(width), scale(height)}, clear);
         if (scaled) {
             // The scene is stretched to the window's size, and the labels and the UI are drawn sharp over it.
@@ -145,7 +154,8 @@ void GlRenderer::Collect(Scene& scene, const View& view) {
             continue;
         }
         const glm::mat4 model = r->transform()->localToWorldMatrix();
-        Add(r->mesh, *r->material, r->castShadows, r->receiveShadows, r->background, model, model[3], view);
+        Add(Detailed(r->mesh, model, view), *r->material, r->castShadows, r->receiveShadows, r->background, model,
+            model[3], view);
     }
     _staticBatch.Update(_statics);
     for (const StaticBatch::Part& part : _staticBatch.parts())
@@ -160,6 +170,17 @@ void GlRenderer::Collect(Scene& scene, const View& view) {
     std::sort(_opaqueBatches.begin(), _opaqueBatches.end(),
               [](const Batch& a, const Batch& b) { return a.depth < b.depth; });
     UploadInstances();
+}
+
+const std::shared_ptr<Mesh>& GlRenderer::Detailed(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model,
+                                                  const View& view) {
+    if (!mesh->lowDetail()) return mesh;
+    const float scale = std::max(
+        {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+    const float depth = view.perspective ? glm::dot(glm::vec3(model[3]) - view.position, view.forward) : 1.0f;
+    if (depth <= 0) return mesh;
+    const float pixels = 2 * mesh->radius() * scale * view.pixelsPerUnit / depth;
+    return pixels < LowDetailPixels ? mesh->lowDetail() : mesh;
 }
 
 void GlRenderer::Add(const std::shared_ptr<Mesh>& mesh, const Material& material, bool castShadows, bool receiveShadows,

@@ -69,6 +69,8 @@ private:
         glm::vec3 right;
         glm::vec3 up;
         glm::vec3 forward;
+        float pixelsPerUnit;  // across the screen, for a unit at unit depth in perspective, anywhere if not
+        bool perspective;
     };
 
     explicit GlRenderer(const RenderQuality& quality)
@@ -76,6 +78,9 @@ private:
     void BeginFrame(glm::ivec2 size, const Color& clear);
     void DrawScene(Scene& scene, const View& view, glm::ivec2 size, const Color& clear);
     void Collect(Scene& scene, const View& view);
+    // The mesh itself, or its coarser copy when it covers only a few pixels.
+    static const std::shared_ptr<Mesh>& Detailed(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model,
+                                                 const View& view);
     void Add(const std::shared_ptr<Mesh>& mesh, const Material& material, bool castShadows, bool receiveShadows,
              bool background, const glm::mat4& model, const glm::vec3& at, const View& view);
     // Items of the same mesh and material become one batch when `merge`; otherwise each keeps its place.

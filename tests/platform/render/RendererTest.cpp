@@ -147,6 +147,27 @@ TEST_F(OffscreenRenderer, StillBlocksDrawMergedAsTheyDidOneByOne) {
     EXPECT_LT(MeanDifference(moved, frame(false)), 0.5);
 }
 
+// A shape far enough to cover a few pixels is drawn from its coarse copy (here an empty one, to tell them apart).
+TEST_F(OffscreenRenderer, SmallShapesOnScreenAreDrawnFromTheirCoarseCopy) {
+    GameObject* eye = scene.CreateGameObject("Camera");
+    eye->transform()->LookAt({0, 0, 1});
+    eye->AddComponent<Camera>()->backgroundColor = Color(0, 0, 0, 1);
+    auto mesh = Mesh::Box();
+    mesh->SetLowDetail(std::make_shared<Mesh>());
+    GameObject* block = scene.CreateGameObject("Block");
+    block->AddComponent<MeshRenderer>(mesh, Material::Create(ShaderKind::Unlit, Color(1, 1, 1, 1)));
+    auto lit = [&](float distance) {
+        block->transform()->SetPosition({0, 0, distance});
+        scene.RunFrames(1);
+        const RgbaImage frame = renderer->ReadFrame();
+        int count = 0;
+        for (std::size_t i = 0; i < frame.pixels.size(); i += 4) count += frame.pixels[i] > 128;
+        return count;
+    };
+    EXPECT_GT(lit(3), 100);
+    EXPECT_EQ(lit(40), 0);
+}
+
 TEST_F(OffscreenRenderer, ShadowsDarkenTheGroundOnlyWhileSwitchedOn) {
     GameObject* eye = scene.CreateGameObject("Camera");
     eye->transform()->SetPosition({0, 4, -8});
