@@ -50,8 +50,9 @@ GameObject* Volume(platform::Scene& scene, GameObject* parent, const std::string
     return object;
 }
 
-void Draw(GameObject* object, std::shared_ptr<platform::Mesh> mesh, std::shared_ptr<platform::Material> material) {
-    object->AddComponent<platform::MeshRenderer>(std::move(mesh), std::move(material));
+platform::MeshRenderer* Draw(GameObject* object, std::shared_ptr<platform::Mesh> mesh,
+                             std::shared_ptr<platform::Material> material) {
+    return object->AddComponent<platform::MeshRenderer>(std::move(mesh), std::move(material));
 }
 
 // A flat pad on the floor of a trigger volume, so the player sees where it acts.
@@ -62,19 +63,22 @@ void DrawPad(platform::Scene& scene, GameObject* volume, const CourseBox& box,
     Draw(pad, platform::Mesh::Box({box.size.x, kPadHeight, box.size.z}), std::move(material));
 }
 
-// A walkable block shows a layer of turf on its top and rock on its sides; a wall is rock all over.
+// A walkable block shows a layer of turf on its top and rock on its sides; a wall is rock all over. Blocks never
+// move, so the renderer draws them merged.
 void DrawBlock(platform::Scene& scene, GameObject* block, const CourseGeometry& g) {
     const glm::vec3 size = g.box.size;
     const float turf = g.look == SurfaceLook::Ground ? std::min(kTurfDepth, size.y) : 0.0f;
     if (turf > 0) {
         GameObject* top = scene.CreateGameObject("Top", block->transform());
         top->transform()->SetLocalPosition({0, size.y / 2 - turf / 2, 0});
-        Draw(top, platform::Mesh::Box({size.x, turf, size.z}), CourseLooks::Surface(SurfaceLook::Ground));
+        Draw(top, platform::Mesh::Box({size.x, turf, size.z}), CourseLooks::Surface(SurfaceLook::Ground))->isStatic =
+            true;
     }
     if (size.y - turf <= 0) return;
     GameObject* body = scene.CreateGameObject("Body", block->transform());
     body->transform()->SetLocalPosition({0, -turf / 2, 0});
-    Draw(body, platform::Mesh::Box({size.x, size.y - turf, size.z}), CourseLooks::Surface(SurfaceLook::Side));
+    Draw(body, platform::Mesh::Box({size.x, size.y - turf, size.z}), CourseLooks::Surface(SurfaceLook::Side))
+        ->isStatic = true;
 }
 
 void BuildGeometry(platform::Scene& scene, GameObject* root, const CourseDefinition& course) {

@@ -64,11 +64,18 @@ private:
     SkinnedMeshRenderer& _body;
 };
 
+// Each round shape has a coarse copy for racers far from the camera, where most of a race's triangles would be.
 struct Shapes {
-    std::shared_ptr<Mesh> sphere = Mesh::Sphere(1, 20);
-    std::shared_ptr<Mesh> capsule = Mesh::Capsule(0.5f, 2, 16);  // unit radius and height scaled per part
-    std::shared_ptr<Mesh> cylinder = Mesh::Cylinder(1, 1, 16);
+    std::shared_ptr<Mesh> sphere = WithLowDetail(Mesh::Sphere(1, 20), Mesh::Sphere(1, 10));
+    // Unit radius and height, scaled per part.
+    std::shared_ptr<Mesh> capsule = WithLowDetail(Mesh::Capsule(0.5f, 2, 16), Mesh::Capsule(0.5f, 2, 8));
+    std::shared_ptr<Mesh> cylinder = WithLowDetail(Mesh::Cylinder(1, 1, 16), Mesh::Cylinder(1, 1, 8));
     std::shared_ptr<Mesh> box = Mesh::Box();
+
+    static std::shared_ptr<Mesh> WithLowDetail(std::shared_ptr<Mesh> mesh, std::shared_ptr<Mesh> coarse) {
+        mesh->SetLowDetail(std::move(coarse));
+        return mesh;
+    }
 
     static const Shapes& Get() {
         static const Shapes shapes;

@@ -49,7 +49,7 @@ void GlFrameTarget::Begin(int width, int height) {
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
         const int samples = std::clamp(_samples, 0, static_cast<int>(maxSamples));
-        _depth = MakeRenderbuffer(GL_DEPTH24_STENCIL8, samples, width, height);
+        if (_hasDepth) _depth = MakeRenderbuffer(GL_DEPTH24_STENCIL8, samples, width, height);
         _color = MakeRenderbuffer(GL_RGBA8, 0, width, height);
         if (samples > 0) {
             _msColor = MakeRenderbuffer(GL_RGBA8, samples, width, height);

@@ -8,8 +8,8 @@ namespace hopline::platform {
 // buffer that is shown in the window or read back for a screenshot.
 class GlFrameTarget {
 public:
-    // `samples` 0 draws without multisampling.
-    explicit GlFrameTarget(int samples) : _samples(samples) {}
+    // `samples` 0 draws without multisampling; without `depth`, what is drawn is never depth-tested.
+    explicit GlFrameTarget(int samples, bool depth = true) : _samples(samples), _hasDepth(depth) {}
     GlFrameTarget(const GlFrameTarget&) = delete;
     GlFrameTarget& operator=(const GlFrameTarget&) = delete;
     ~GlFrameTarget();
@@ -31,6 +31,7 @@ private:
     void Release();
 
     int _samples = 0;
+    bool _hasDepth = true;
     int _width = 0;
     int _height = 0;
     unsigned _msFbo = 0, _msColor = 0;  // only when multisampled

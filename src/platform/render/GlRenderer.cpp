@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
+#include <tuple>
 
 #include "platform/render/Camera.h"
 #include "platform/render/FontMaterial.h"
 #include "platform/render/GlShaderSources.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextLayout.h"
@@ -28,6 +31,8 @@ namespace {
 // Texture units: the material's picture, then the shadow map.
 constexpr int MainTextureUnit = 0;
 constexpr int ShadowUnit = 1;
+// A shape smaller than this across on screen is drawn from its coarser copy: the facets stay under a few pixels.
+constexpr float LowDetailPixels = 40;
 
 // Where the camera looks at the course plane (z = 0), which the shadows are centred on.
 glm::vec3 FocusOf(const glm::vec3& position, const glm::vec3& forward) {
@@ -43,9 +48,14 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const RenderQuality& quality, std
     if (error.empty()) error = gl->_depthShader.Build("depth", shaders::DepthVertex, shaders::DepthFragment);
     if (error.empty()) error = gl->_spriteShader.Build("sprite", shaders::SpriteVertex, shaders::SpriteFragment);
     if (!error.empty()) return nullptr;
+    glGenBuffers(1, &gl->_instanceBuffer);
     gl->_shadowMap = std::make_unique<GlShadowMap>(quality.shadowMapSize);
     gl->_sprites = std::make_unique<GlSpriteBatch>();
     return gl;
+}
+
+GlRenderer::~GlRenderer() {
+    if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
 }
 
 void GlRenderer::Draw(Scene& scene, int width, int height, float sceneScale, bool toWindow) {
@@ -63,8 +73,14 @@ void GlRenderer::Draw(Scene& scene, int width, int height, float sceneScale, boo
     } else {
         const Transform& t = *camera->transform();
         const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-        const View view{camera->ProjectionMatrix(aspect) * camera->ViewMatrix(), t.position(), t.right(), t.up(),
-                        t.forward()};
+        const glm::mat4 projection = camera->ProjectionMatrix(aspect);
+        const View view{projection * camera->ViewMatrix(),
+                        t.position(),
+                        t.right(),
+                        t.up(),
+                        t.forward(),
+                        projection[1][1] * static_cast<float>(height) / 2,
+                        !camera->orthographic};
         DrawScene(scene, view, {scale(width), scale(height)}, clear);
         if (scaled) {
             // The scene is stretched to the window's size, and the labels and the UI are drawn sharp over it.
@@ -93,7 +109,7 @@ void GlRenderer::BeginFrame(glm::ivec2 size, const Color& clear) {
 }
 
 void GlRenderer::DrawScene(Scene& scene, const View& view, glm::ivec2 size, const Color& clear) {
-    Collect(scene.FindObjectsOfType<MeshRenderer>(), view);
+    Collect(scene.FindObjectsOfType<MeshRenderer>(), view, true);
     const Light* light = Light::main();
     glm::mat4 lightViewProjection(1);
     if (light && light->shadows) {
@@ -117,16 +133,16 @@ void GlRenderer::DrawPasses() {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    DrawItems(_background);
+    DrawBatches(_backgroundBatches);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    DrawItems(_opaque);
+    DrawBatches(_opaqueBatches);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawItems(_transparent);
+    DrawBatches(_transparentBatches);
 }
 
 void GlRenderer::DrawPicture(const Camera& camera, const GameObject& subject, Texture& picture) {
@@ -134,7 +150,7 @@ void GlRenderer::DrawPicture(const Camera& camera, const GameObject& subject, Te
     const float aspect = static_cast<float>(picture.width()) / static_cast<float>(std::max(picture.height(), 1));
     const View view{camera.ProjectionMatrix(aspect) * camera.ViewMatrix(), t.position(), t.right(), t.up(),
                     t.forward()};
-    Collect(subject.GetComponentsInChildren<MeshRenderer>(), view);
+    Collect(subject.GetComponentsInChildren<MeshRenderer>(), view, false);
     _pictureTarget.Begin(picture.width(), picture.height());
     const Color& clear = camera.backgroundColor;
     glClearColor(clear.r, clear.g, clear.b, 1);
@@ -153,26 +169,102 @@ void GlRenderer::DrawPicture(const Camera& camera, const GameObject& subject, Te
     picture.MarkChanged();
 }
 
-void GlRenderer::Collect(const std::vector<MeshRenderer*>& renderers, const View& view) {
+void GlRenderer::Collect(const std::vector<MeshRenderer*>& renderers, const View& view, bool mergeStill) {
     _background.clear();
     _opaque.clear();
     _transparent.clear();
+    _statics.clear();
     for (const MeshRenderer* r : renderers) {
         if (!r->enabled() || !r->mesh || !r->material) continue;
+        if (mergeStill && r->isStatic && !r->background) {
+            _statics.push_back(r);
+            continue;
+        }
         const glm::mat4 model = r->transform()->localToWorldMatrix();
-        const float depth = glm::dot(glm::vec3(model[3]) - view.position, view.forward);
-        const Item item{r, model, depth};
-        if (r->background)
-            _background.push_back(item);
-        else if (r->material->color.a < 0.999f)
-            _transparent.push_back(item);
-        else
-            _opaque.push_back(item);
+        Add(Detailed(r->mesh, model, view), *r->material, r->castShadows, r->receiveShadows, r->background, model,
+            model[3], view);
+    }
+    if (mergeStill) {
+        _staticBatch.Update(_statics);
+        for (const StaticBatch::Part& part : _staticBatch.parts())
+            Add(part.mesh, *part.material, part.castShadows, part.receiveShadows, false, glm::mat4(1), part.centre,
+                view);
     }
     std::stable_sort(_transparent.begin(), _transparent.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    _instances.clear();
+    MakeBatches(_background, _backgroundBatches, false);
+    MakeBatches(_opaque, _opaqueBatches, true);
+    MakeBatches(_transparent, _transparentBatches, false);
     // Near first: what is hidden behind is rejected before it is shaded.
-    std::sort(_opaque.begin(), _opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    std::sort(_opaqueBatches.begin(), _opaqueBatches.end(),
+              [](const Batch& a, const Batch& b) { return a.depth < b.depth; });
+    UploadInstances();
+}
+
+const std::shared_ptr<Mesh>& GlRenderer::Detailed(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model,
+                                                  const View& view) {
+    if (!mesh->lowDetail()) return mesh;
+    const float scale = std::max(
+        {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+    const float depth = view.perspective ? glm::dot(glm::vec3(model[3]) - view.position, view.forward) : 1.0f;
+    if (depth <= 0) return mesh;
+    const float pixels = 2 * mesh->radius() * scale * view.pixelsPerUnit / depth;
+    return pixels < LowDetailPixels ? mesh->lowDetail() : mesh;
+}
+
+void GlRenderer::Add(const std::shared_ptr<Mesh>& mesh, const Material& material, bool castShadows, bool receiveShadows,
+                     bool background, const glm::mat4& model, const glm::vec3& at, const View& view) {
+    const bool casts = castShadows && material.castShadows && material.shader == ShaderKind::Lit;
+    const Item item{&mesh, &material, casts, receiveShadows, model, glm::dot(at - view.position, view.forward)};
+    if (background)
+        _background.push_back(item);
+    else if (material.color.a < 0.999f)
+        _transparent.push_back(item);
+    else
+        _opaque.push_back(item);
+}
+
+void GlRenderer::MakeBatches(std::vector<Item>& items, std::vector<Batch>& batches, bool merge) {
+    auto key = [](const Item& i) { return std::tuple(i.material, i.mesh->get(), i.castShadows, i.receiveShadows); };
+    if (merge) std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return key(a) < key(b); });
+    batches.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        if (merge && i > 0 && key(items[i - 1]) == key(item)) {
+            ++batches.back().count;
+            batches.back().depth = std::min(batches.back().depth, item.depth);
+        } else {
+            batches.push_back({item.mesh, item.material, item.castShadows, item.receiveShadows, item.depth,
+                               static_cast<int>(_instances.size()), 1});
+        }
+        _instances.push_back({item.model, glm::transpose(glm::inverse(glm::mat3(item.model)))});
+    }
+}
+
+void GlRenderer::UploadInstances() {
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Instance)), _instances.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+// Points the bound mesh's instance attributes (the model matrix's four columns, then the normal matrix's three)
+// at the batch's matrices.
+void GlRenderer::BindInstances(int first) const {
+    constexpr int ModelAttribute = 3;
+    constexpr int NormalAttribute = 7;
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const std::size_t base = static_cast<std::size_t>(first) * sizeof(Instance);
+    auto attribute = [](int index, int size, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
+        glVertexAttribDivisor(index, 1);
+    };
+    for (int c = 0; c < 4; ++c)
+        attribute(ModelAttribute + c, 4, base + offsetof(Instance, model) + c * sizeof(glm::vec4));
+    for (int c = 0; c < 3; ++c)
+        attribute(NormalAttribute + c, 3, base + offsetof(Instance, normal) + c * sizeof(glm::vec3));
 }
 
 void GlRenderer::DrawShadows(const glm::mat4& lightViewProjection) {
@@ -185,13 +277,12 @@ void GlRenderer::DrawShadows(const glm::mat4& lightViewProjection) {
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    for (const Item& item : _opaque) {
-        const MeshRenderer& r = *item.renderer;
-        if (!r.castShadows || !r.material->castShadows || r.material->shader != ShaderKind::Lit) continue;
-        const GlMeshCache::Entry& mesh = _meshes.Get(r.mesh);
-        _depthShader.Set("uModel", item.model);
+    for (const Batch& batch : _opaqueBatches) {
+        if (!batch.castShadows) continue;
+        const GlMeshCache::Entry& mesh = _meshes.Get(*batch.mesh);
         glBindVertexArray(mesh.vao);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+        BindInstances(batch.first);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
     }
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -216,19 +307,16 @@ void GlRenderer::SetLight(const Light* light, const View& view, const glm::mat4&
     glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
 }
 
-void GlRenderer::DrawItems(const std::vector<Item>& items) {
-    for (const Item& item : items) DrawItem(item);
+void GlRenderer::DrawBatches(const std::vector<Batch>& batches) {
+    for (const Batch& batch : batches) DrawBatch(batch);
     glBindVertexArray(0);
 }
 
-void GlRenderer::DrawItem(const Item& item) {
-    const MeshRenderer& r = *item.renderer;
-    const Material& m = *r.material;
-    const GlMeshCache::Entry& mesh = _meshes.Get(r.mesh);
-    _meshShader.Set("uModel", item.model);
-    _meshShader.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+void GlRenderer::DrawBatch(const Batch& batch) {
+    const Material& m = *batch.material;
+    const GlMeshCache::Entry& mesh = _meshes.Get(*batch.mesh);
     _meshShader.Set("uMode", static_cast<int>(m.shader));
-    _meshShader.Set("uShadows", _shadowsOn && r.receiveShadows ? 1 : 0);
+    _meshShader.Set("uShadows", _shadowsOn && batch.receiveShadows ? 1 : 0);
     _meshShader.Set("uColor", m.color);
     if (m.shader == ShaderKind::Gradient) {
         _meshShader.Set("uOverTop", m.GetColor("_OverTopColor"));
@@ -239,7 +327,8 @@ void GlRenderer::DrawItem(const Item& item) {
     }
     _textures.Get(m.mainTexture);
     glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    BindInstances(batch.first);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
 }
 
 void GlRenderer::DrawParticles(Scene& scene, const View& view) {
@@ -275,7 +364,7 @@ void GlRenderer::DrawWorldText(Scene& scene, const View& view, const Camera& cam
     _spriteShader.Use();
     _spriteShader.Set("uViewProjection", view.viewProjection);
     _spriteShader.Set("uTexture", MainTextureUnit);
-    std::vector<GlyphQuad> quads;
+    std::vector<GlyphQuad>& quads = _glyphQuads;
     for (const PlacedWorldText& placed : WorldTextPlacement::Place(scene, camera, screen)) {
         const FontMaterial look = placed.label->Look();
         quads.clear();

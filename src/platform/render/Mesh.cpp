@@ -133,6 +133,12 @@ std::shared_ptr<Mesh> Mesh::Plane(glm::vec2 size) {
     return mesh;
 }
 
+void Mesh::SetLowDetail(std::shared_ptr<Mesh> coarse) {
+    _lowDetail = std::move(coarse);
+    _radius = 0;
+    for (const Vertex& v : vertices) _radius = std::max(_radius, glm::length(v.position));
+}
+
 glm::vec3 Mesh::boundsMin() const {
     if (vertices.empty()) return glm::vec3(0);
     glm::vec3 low(std::numeric_limits<float>::max());

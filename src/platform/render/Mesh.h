@@ -29,11 +29,18 @@ public:
 
     glm::vec3 boundsMin() const;
     glm::vec3 boundsMax() const;
+    // A coarser copy of the same shape, drawn instead while the mesh is small on screen.
+    void SetLowDetail(std::shared_ptr<Mesh> coarse);
+    const std::shared_ptr<Mesh>& lowDetail() const { return _lowDetail; }
+    // How far the farthest vertex stands from the origin, as of SetLowDetail.
+    float radius() const { return _radius; }
     std::uint32_t version() const { return _version; }
     void MarkChanged() { ++_version; }
 
 private:
     std::uint32_t _version = 1;
+    std::shared_ptr<Mesh> _lowDetail;
+    float _radius = 0;
 };
 
 }  // namespace hopline::platform

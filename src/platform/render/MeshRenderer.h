@@ -21,6 +21,8 @@ public:
     bool receiveShadows = true;
     // Drawn before everything else, without depth: the background planes.
     bool background = false;
+    // Never moves nor changes its mesh: drawn merged with the other still renderers of its material.
+    bool isStatic = false;
 };
 
 }  // namespace hopline::platform

@@ -38,6 +38,7 @@ void AddShape(Scene& scene, Transform* parent, const std::shared_ptr<Mesh>& mesh
     auto* renderer = shape->AddComponent<MeshRenderer>(mesh, material);
     renderer->castShadows = false;
     renderer->receiveShadows = false;
+    renderer->isStatic = true;
 }
 
 void AddHills(Scene& scene, Transform* parent, const SceneryLook& look, const HillRow& row,

@@ -120,6 +120,54 @@ TEST_F(OffscreenRenderer, TheCheaperFramesDrawThePictureOfTheFullOne) {
     }
 }
 
+double MeanDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    if (a.size() != b.size() || a.empty()) return 255;
+    double difference = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) difference += std::abs(int(a[i]) - int(b[i]));
+    return difference / static_cast<double>(a.size());
+}
+
+// Still blocks are drawn merged, and look as they did one by one: after a recolouring, and after one of them moved
+// while merged.
+TEST_F(OffscreenRenderer, StillBlocksDrawMergedAsTheyDidOneByOne) {
+    BuildBoxScene(scene);
+    auto frame = [&](bool still) {
+        for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) r->isStatic = still;
+        scene.RunFrames(1);
+        return renderer->ReadFrame().pixels;
+    };
+    EXPECT_LT(MeanDifference(frame(false), frame(true)), 0.5);
+    for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) r->material->color = Color(0.3f, 0.4f, 0.9f, 1);
+    EXPECT_LT(MeanDifference(frame(true), frame(false)), 0.5);
+
+    const std::vector<std::uint8_t> before = frame(true);
+    scene.Find("Block")->transform()->SetPosition({0, 1, -3});
+    const std::vector<std::uint8_t> moved = frame(true);
+    EXPECT_GT(MeanDifference(before, moved), 1.0);
+    EXPECT_LT(MeanDifference(moved, frame(false)), 0.5);
+}
+
+// A shape far enough to cover a few pixels is drawn from its coarse copy (here an empty one, to tell them apart).
+TEST_F(OffscreenRenderer, SmallShapesOnScreenAreDrawnFromTheirCoarseCopy) {
+    GameObject* eye = scene.CreateGameObject("Camera");
+    eye->transform()->LookAt({0, 0, 1});
+    eye->AddComponent<Camera>()->backgroundColor = Color(0, 0, 0, 1);
+    auto mesh = Mesh::Box();
+    mesh->SetLowDetail(std::make_shared<Mesh>());
+    GameObject* block = scene.CreateGameObject("Block");
+    block->AddComponent<MeshRenderer>(mesh, Material::Create(ShaderKind::Unlit, Color(1, 1, 1, 1)));
+    auto lit = [&](float distance) {
+        block->transform()->SetPosition({0, 0, distance});
+        scene.RunFrames(1);
+        const RgbaImage frame = renderer->ReadFrame();
+        int count = 0;
+        for (std::size_t i = 0; i < frame.pixels.size(); i += 4) count += frame.pixels[i] > 128;
+        return count;
+    };
+    EXPECT_GT(lit(3), 100);
+    EXPECT_EQ(lit(40), 0);
+}
+
 TEST_F(OffscreenRenderer, ShadowsDarkenTheGroundOnlyWhileSwitchedOn) {
     GameObject* eye = scene.CreateGameObject("Camera");
     eye->transform()->SetPosition({0, 4, -8});
