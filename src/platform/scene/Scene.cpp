@@ -30,14 +30,18 @@ Scene::~Scene() {
     if (_current == this) _current = nullptr;
 }
 
-void Scene::Guard(const char* hook, const Component* c, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error("{} of {} failed: {}", hook, c && c->gameObject() ? c->gameObject()->name() : "?", e.what());
-    } catch (...) {
-        Log::Error("{} of {} failed", hook, c && c->gameObject() ? c->gameObject()->name() : "?");
-    }
+void Scene::LogFailure(const char* hook, const Component* c, const char* what) {
+    const std::string owner = c && c->gameObject() ? c->gameObject()->name() : "?";
+    if (what)
+        Log::Error("{} of {} failed: {}", hook, owner, what);
+    else
+        Log::Error("{} of {} failed", hook, owner);
+}
+
+void Scene::TakeMovedTransforms(std::vector<Transform*>& moved) {
+    moved.clear();
+    moved.swap(_movedTransforms);
+    for (Transform* transform : moved) transform->_moved = false;
 }
 
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
@@ -89,12 +93,15 @@ void Scene::ForEachSystem(Hook hook) {
 }
 
 void Scene::StartPending() {
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
+    if (_unstarted.empty()) return;
+    // By index: a Start may add components, which start in this same pass.
+    for (std::size_t i = 0; i < _unstarted.size(); ++i) {
+        Component* c = _unstarted[i];
         if (c->_destroyed || c->_started || !c->_enableNotified) continue;
         c->_started = true;
         Guard("Start", c, [c] { c->Start(); });
     }
+    std::erase_if(_unstarted, [](const Component* c) { return c->_destroyed || c->_started; });
 }
 
 void Scene::FixedStep(float fixedDelta) {
@@ -170,6 +177,7 @@ void Scene::DestroyNow(GameObject* object) {
         c->_destroyed = true;
         c->MarkDestroyed();
     }
+    if (object->_transform._moved) std::erase(_movedTransforms, &object->_transform);
     if (Transform* parent = object->_transform.parent()) parent->DetachChild(&object->_transform);
     object->_transform._parent = nullptr;
     object->MarkDestroyed();
@@ -198,6 +206,7 @@ void Scene::FlushDestroyed() {
             if (object->IsAlive()) DestroyNow(object);
     }
     std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+    std::erase_if(_unstarted, [](Component* c) { return c->_destroyed; });
     for (auto& object : _objects) {
         if (!object->IsAlive()) continue;
         std::erase_if(object->_components, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,13 +84,31 @@ public:
     std::size_t ObjectCount() const { return _objects.size(); }
 
     // Runs one engine call-back; an exception is logged rather than let through the frame loop.
-    static void Guard(const char* hook, const Component* c, const std::function<void()>& call);
+    template <class Call>
+    static void Guard(const char* hook, const Component* c, Call&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogFailure(hook, c, e.what());
+        } catch (...) {
+            LogFailure(hook, c, nullptr);
+        }
+    }
+
+    // Hands over the watched transforms that moved since the last call (each once), and forgets them.
+    void TakeMovedTransforms(std::vector<Transform*>& moved);
 
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
 
-    void Register(Component* component) { _components.push_back(component); }
+    static void LogFailure(const char* hook, const Component* c, const char* what);
+    void Register(Component* component) {
+        _components.push_back(component);
+        _unstarted.push_back(component);
+    }
+    void NoteMoved(Transform* transform) { _movedTransforms.push_back(transform); }
     void StartPending();
     void FixedStep(float fixedDelta);
     template <class Hook>
@@ -104,6 +123,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
+    // The components whose Start has not run yet, in the order they were added.
+    std::vector<Component*> _unstarted;
+    std::vector<Transform*> _movedTransforms;
     std::vector<GameObject*> _pendingObjects;
     std::vector<Component*> _pendingComponents;
     std::vector<std::unique_ptr<SceneSystem>> _systems;

@@ -170,3 +170,36 @@ TEST(TransformTest, ChildrenFollowParentsAndKeepTheirPoseOnReparenting) {
     EXPECT_NEAR(child->position().z, -1, 1e-5);
     EXPECT_NEAR(child->forward().x, 1, 1e-5);
 }
+
+// Writing the value a transform already has is no change: nothing that mirrors the transform has to look again.
+TEST(TransformTest, OnlyARealChangeMovesTheStampAndListsAWatchedTransform) {
+    Scene scene;
+    auto* parent = scene.CreateGameObject("p")->transform();
+    auto* child = scene.CreateGameObject("c", parent)->transform();
+    auto* watcher = child->gameObject()->AddComponent<Component>();
+    child->AddWatcher(watcher);
+    child->SetLocalPosition({1, 2, 3});
+    child->SetLocalRotation(glm::quat(0, 0, 1, 0));  // a half turn about y, exactly unit length
+    std::vector<Transform*> moved;
+    scene.TakeMovedTransforms(moved);
+    EXPECT_EQ(moved, std::vector<Transform*>{child}) << "listed once for two changes";
+
+    const std::uint64_t stamp = child->worldChangeStamp();
+    child->SetLocalPosition({1, 2, 3});
+    child->SetLocalRotation(child->localRotation());
+    child->SetLocalScale({1, 1, 1});
+    parent->SetPosition({0, 0, 0});
+    EXPECT_EQ(child->worldChangeStamp(), stamp);
+    scene.TakeMovedTransforms(moved);
+    EXPECT_TRUE(moved.empty());
+
+    parent->SetPosition({5, 0, 0});  // a parent of a watched transform moves it too
+    scene.TakeMovedTransforms(moved);
+    EXPECT_EQ(moved, std::vector<Transform*>{parent});
+    EXPECT_GT(child->worldChangeStamp(), stamp);
+
+    child->RemoveWatcher(watcher);
+    parent->SetPosition({6, 0, 0});
+    scene.TakeMovedTransforms(moved);
+    EXPECT_TRUE(moved.empty()) << "nothing under it is watched any more";
+}
