@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -104,15 +105,19 @@ private:
     friend class Transform;
 
     static void LogFailure(const char* hook, const Component* c, const char* what);
-    void Register(Component* component) {
-        _components.push_back(component);
-        _unstarted.push_back(component);
-    }
+    // The components a frame hook goes through: every component until its class is seen to leave the hook as
+    // it is, so a course of thousands of blocks is not walked three times a frame.
+    struct HookList {
+        std::uint8_t idleBit;
+        std::vector<Component*> components;
+    };
+
+    void Register(Component* component);
     void NoteMoved(Transform* transform) { _movedTransforms.push_back(transform); }
     void StartPending();
     void FixedStep(float fixedDelta);
     template <class Hook>
-    void ForEachRunning(const char* name, Hook hook);
+    void ForEachRunning(const char* name, HookList& list, Hook hook);
     template <class Hook>
     void ForEachSystem(Hook hook);
     void FlushDestroyed();
@@ -125,6 +130,9 @@ private:
     std::vector<Component*> _components;
     // The components whose Start has not run yet, in the order they were added.
     std::vector<Component*> _unstarted;
+    HookList _fixedUpdaters{Component::kIdleFixedUpdate, {}};
+    HookList _updaters{Component::kIdleUpdate, {}};
+    HookList _lateUpdaters{Component::kIdleLateUpdate, {}};
     std::vector<Transform*> _movedTransforms;
     std::vector<GameObject*> _pendingObjects;
     std::vector<Component*> _pendingComponents;

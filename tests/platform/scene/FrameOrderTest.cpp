@@ -59,6 +59,28 @@ TEST_F(SceneTest, OneFrameCallsEachHookInOrder) {
               (std::vector<std::string>{"r:FixedUpdate", "r:Update", "r:LateUpdate", "r:OnDisable", "r:OnDestroy"}));
 }
 
+// Components without frame hooks drop out of the frame's walks; the others keep their order frame after frame,
+// and one added later joins at the end.
+TEST_F(SceneTest, ComponentsWithoutFrameHooksLeaveTheOthersInOrder) {
+    Scene scene;
+    auto add = [&scene](const std::string& id) {
+        GameObject* object = scene.CreateGameObject(id);
+        object->AddComponent<Component>();
+        object->AddComponent<Recorder>()->id = id;
+    };
+    add("a");
+    add("b");
+    lines.clear();
+    for (int frame = 0; frame < 3; ++frame) {
+        if (frame == 2) add("c");
+        lines.clear();
+        scene.RunFrame(0.02f);
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"c:Start", "a:FixedUpdate", "b:FixedUpdate", "c:FixedUpdate", "a:Update",
+                                        "b:Update", "c:Update", "a:LateUpdate", "b:LateUpdate", "c:LateUpdate"}));
+}
+
 TEST_F(SceneTest, FixedStepsFollowTheFrameRate) {
     struct Case {
         float fps;
