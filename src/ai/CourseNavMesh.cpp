@@ -2,6 +2,7 @@
 
 #include "ai/NavMeshManager.h"
 #include "course/CourseDefinition.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Transform.h"
@@ -39,7 +40,9 @@ platform::Result<std::shared_ptr<platform::NavMesh>> CourseNavMesh::Build(const 
 
 NavMeshManager* CourseNavMesh::AddTo(platform::GameObject& courseRoot, const CourseDefinition& course) {
     auto* manager = courseRoot.AddComponent<NavMeshManager>();
-    platform::Result<std::shared_ptr<platform::NavMesh>> mesh = Build(course);
+    // Every race on a course has the same mesh, so it is built on the first one only.
+    platform::Result<std::shared_ptr<platform::NavMesh>> mesh =
+        platform::NavMeshCache::Get(Geometry(course), Settings());
     if (mesh)
         manager->agent.SetNavMesh(*mesh);
     else

@@ -94,7 +94,28 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _values.clear();
     if (_controller)
         for (const auto& p : _controller->parameters) _values.push_back(p.defaultValue);
+    FindRoutes();
     ResetLayers();
+}
+
+void Animator::FindRoutes() {
+    _routes.clear();
+    if (!_controller) return;
+    const auto& parameters = _controller->parameters;
+    for (const AnimatorLayer& layer : _controller->layers) {
+        std::vector<Route>& routes = _routes.emplace_back();
+        for (const AnimatorTransition& t : layer.transitions) {
+            Route route{&t,
+                        t.from == AnimatorController::AnyState ? nullptr : layer.FindState(t.from),
+                        layer.FindState(t.to),
+                        {}};
+            for (const AnimatorCondition& c : t.conditions) {
+                const AnimatorParameter* p = _controller->FindParameter(c.parameter);
+                route.parameters.push_back(p ? static_cast<int>(p - parameters.data()) : -1);
+            }
+            routes.push_back(std::move(route));
+        }
+    }
 }
 
 void Animator::ResetLayers() {
@@ -300,39 +321,41 @@ void Animator::NotifyExit(int layer, const AnimatorState* state, float normalize
 
 // ---- Transitions ----
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
-    return std::all_of(t.conditions.begin(), t.conditions.end(),
-                       [this](const AnimatorCondition& c) { return ConditionHolds(c, ValueOf(c.parameter)); });
+bool Animator::ConditionsHold(const Route& route) const {
+    const auto& conditions = route.transition->conditions;
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        const int slot = route.parameters[i];
+        if (!ConditionHolds(conditions[i], slot < 0 ? 0 : _values[slot])) return false;
+    }
+    return true;
 }
 
-void Animator::ConsumeTriggers(const AnimatorTransition& t) {
-    for (const auto& c : t.conditions) {
-        const AnimatorParameter* p = _controller->FindParameter(c.parameter);
-        if (p && p->type == AnimatorParameterType::Trigger) _values[p - _controller->parameters.data()] = 0;
-    }
+void Animator::ConsumeTriggers(const Route& route) {
+    for (const int slot : route.parameters)
+        if (slot >= 0 && _controller->parameters[slot].type == AnimatorParameterType::Trigger) _values[slot] = 0;
 }
 
 // "Any State" transitions come first and may cut into a cross-fade; a state's own transitions wait for the
 // fade to end. The first transition whose conditions hold fires, in the order the controller lists them.
 bool Animator::TryTransitions(int layer) {
-    const AnimatorLayer& data = _controller->layers[layer];
     LayerState& l = _layers[layer];
-    for (const auto& t : data.transitions) {
-        if (t.from != AnimatorController::AnyState) continue;
-        const bool toSelf = l.next ? l.next->name == t.to : l.current->name == t.to;
-        if ((toSelf && !t.canTransitionToSelf) || (l.next && l.next->name == t.to)) continue;
-        if (!ConditionsHold(t)) continue;
-        ConsumeTriggers(t);
-        Enter(layer, data.FindState(t.to), 0, t.duration);
+    const std::vector<Route>& routes = _routes[layer];
+    for (const Route& route : routes) {
+        if (route.transition->from != AnimatorController::AnyState) continue;
+        const bool toSelf = (l.next ? l.next : l.current) == route.to;
+        if ((toSelf && !route.transition->canTransitionToSelf) || (l.next && l.next == route.to)) continue;
+        if (!ConditionsHold(route)) continue;
+        ConsumeTriggers(route);
+        Enter(layer, route.to, 0, route.transition->duration);
         return true;
     }
     if (l.next) return false;
-    for (const auto& t : data.transitions) {
-        if (t.from != l.current->name) continue;
-        if (t.exitTime && l.time < *t.exitTime) continue;
-        if (!ConditionsHold(t)) continue;
-        ConsumeTriggers(t);
-        Enter(layer, data.FindState(t.to), 0, t.duration);
+    for (const Route& route : routes) {
+        if (!route.from || route.from != l.current) continue;
+        if (route.transition->exitTime && l.time < *route.transition->exitTime) continue;
+        if (!ConditionsHold(route)) continue;
+        ConsumeTriggers(route);
+        Enter(layer, route.to, 0, route.transition->duration);
         return true;
     }
     return false;

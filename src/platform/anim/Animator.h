@@ -103,14 +103,23 @@ private:
         std::string state;
         std::unique_ptr<StateMachineBehaviour> behaviour;
     };
+    // A transition with its states and parameters looked up once, when the controller is set, since every
+    // step of every layer tries its transitions.
+    struct Route {
+        const AnimatorTransition* transition;
+        const AnimatorState* from;  // null for "Any State"
+        const AnimatorState* to;
+        std::vector<int> parameters;  // of each condition, -1 where the controller has no such parameter
+    };
 
     void AttachBehaviour(std::string_view state, std::unique_ptr<StateMachineBehaviour> behaviour);
     void ResetLayers();
+    void FindRoutes();
     glm::vec3 StepLayer(int layer, float deltaTime);
     void CompleteFade(int layer);
     bool TryTransitions(int layer);
-    bool ConditionsHold(const AnimatorTransition& t) const;
-    void ConsumeTriggers(const AnimatorTransition& t);
+    bool ConditionsHold(const Route& route) const;
+    void ConsumeTriggers(const Route& route);
     void Enter(int layer, const AnimatorState* state, float normalizedTime, float fade);
     std::vector<StateMachineBehaviour*> BehavioursOf(const std::string& state) const;
     void NotifyEnter(int layer, const AnimatorState* state, float normalizedTime);
@@ -133,6 +142,7 @@ private:
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<float> _values;  // by the controller's parameter order
     std::vector<LayerState> _layers;
+    std::vector<std::vector<Route>> _routes;  // by layer, in the controller's order
     std::vector<Behaviour> _behaviours;
     std::vector<Transform*> _joints;  // by Joint; null where the model has no such child
     std::vector<glm::quat> _bindRotations;

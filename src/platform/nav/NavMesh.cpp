@@ -245,6 +245,9 @@ LinkArrays SnapLinks(const dtNavMeshQuery& query, const NavMeshGeometry& geometr
 struct NavMesh::Parts {
     DetourMesh mesh;
     DetourQuery query;
+    // The buffers of one path query, kept between queries: Detour fills only what it uses.
+    std::vector<dtPolyRef> polys;
+    std::vector<float> corners;
 };
 
 NavMesh::NavMesh(std::unique_ptr<Parts> parts, const NavMeshSettings& settings, int polygons, int links)
@@ -275,6 +278,8 @@ Result<std::shared_ptr<NavMesh>> NavMesh::Build(const NavMeshGeometry& geometry,
         parts->query = MakeQuery(*parts->mesh);
         if (!parts->query) return Failure{"cannot create a navigation query"};
     }
+    parts->polys.resize(settings.maxPathPolygons);
+    parts->corners.resize(3 * settings.maxPathCorners);
     const int polygons = pm->mesh->npolys;
     return std::shared_ptr<NavMesh>(new NavMesh(std::move(parts), settings, polygons, links.Count()));
 }
@@ -291,7 +296,7 @@ NavPath NavMesh::FindPath(const glm::vec3& start, const glm::vec3& end, const gl
     const auto to = Nearest(*_parts->query, end, halfExtents, &endRef);
     if (!from || !to) return path;
     dtQueryFilter filter;
-    std::vector<dtPolyRef> polys(_settings.maxPathPolygons);
+    std::vector<dtPolyRef>& polys = _parts->polys;
     int polyCount = 0;
     dtNavMeshQuery& query = *_parts->query;
     const dtStatus found = query.findPath(startRef, endRef, &from->x, &to->x, &filter, polys.data(), &polyCount,
@@ -300,7 +305,7 @@ NavPath NavMesh::FindPath(const glm::vec3& start, const glm::vec3& end, const gl
     glm::vec3 target = *to;
     const bool reached = polys[polyCount - 1] == endRef && !dtStatusDetail(found, DT_PARTIAL_RESULT);
     if (!reached) query.closestPointOnPoly(polys[polyCount - 1], &to->x, &target.x, nullptr);
-    std::vector<float> corners(3 * _settings.maxPathCorners);
+    std::vector<float>& corners = _parts->corners;
     int cornerCount = 0;
     if (dtStatusFailed(query.findStraightPath(&from->x, &target.x, polys.data(), polyCount, corners.data(), nullptr,
                                               nullptr, &cornerCount, _settings.maxPathCorners)))

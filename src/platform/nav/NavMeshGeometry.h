@@ -11,6 +11,8 @@ struct NavMeshLink {
     glm::vec3 end{0};
     float radius = 0.5f;  // how far from the walked surface an end may lie and still be joined to it
     bool bidirectional = false;
+
+    bool operator==(const NavMeshLink&) const = default;
 };
 
 // The solid surfaces a navigation mesh is made from, as triangles in world space, and its links.
@@ -31,6 +33,8 @@ public:
     // The bounds of every vertex; both zero when empty.
     glm::vec3 BoundsMin() const;
     glm::vec3 BoundsMax() const;
+
+    bool operator==(const NavMeshGeometry&) const = default;
 
 private:
     int AddVertex(const glm::vec3& v);

@@ -17,6 +17,8 @@ struct NavMeshSettings {
     float maxEdgeLength = 12.0f;
     int maxPathPolygons = 4096;
     int maxPathCorners = 1024;
+
+    bool operator==(const NavMeshSettings&) const = default;
 };
 
 }  // namespace hopline::platform

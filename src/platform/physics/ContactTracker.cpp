@@ -25,8 +25,13 @@ void Notify(Collider* self, const char* hook, bool removing, const Call& call) {
         if (!object || !object->activeInHierarchy()) continue;
         // While the scene tears down, objects on their way out are not told about each other.
         if (removing && object->IsDestroying()) continue;
-        for (Component* component : object->GetComponents<Component>())
-            Scene::Guard(hook, component, [&] { call(component); });
+        // By index over the components there now: one added by a call-back hears from the next contact on.
+        const auto& components = object->components();
+        const std::size_t count = components.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* component = components[i].get();
+            if (component->IsAlive()) Scene::Guard(hook, component, [&] { call(component); });
+        }
     }
 }
 
@@ -148,8 +153,10 @@ void ContactTracker::FlushExits() {
 }
 
 void ContactTracker::Tell(const Key& key) {
-    // Call-backs may end this pair or others, so work from a copy and look the pair up again.
-    const Pair pair = _pairs.at(key);
+    // Call-backs may end this pair or others, so work from a copy and look the pair up again. The points are
+    // moved into the copy: the kept pair needs them no more, as the next step gathers its own.
+    Pair& kept = _pairs.at(key);
+    const Pair pair{kept.first, kept.second, kept.trigger, kept.toldFirst, kept.toldSecond, std::move(kept.contacts)};
     Collider* first = pair.first.Get();
     Collider* second = pair.second.Get();
     if (!first || !second) return;

@@ -71,13 +71,14 @@ bool IsIdentity(const btTransform& pose) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene*)
+PhysicsWorld::PhysicsWorld(Scene* scene)
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       _dispatcher(std::make_unique<ContactDispatcher>(_configuration.get(), *this)),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _pairFilter(std::make_unique<PairFilter>(*this)),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       _contacts(std::make_unique<ContactTracker>(*this)),
+      _scene(scene ? scene : Scene::Current()),
       _matrixRevision(_settings.collisionMatrix.revision()) {
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_pairFilter.get());
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
@@ -98,8 +99,10 @@ PhysicsWorld::~PhysicsWorld() {
         collider->_object.reset();
         collider->_body = nullptr;
         collider->_world = nullptr;
+        collider->transform()->RemoveWatcher(collider);
     }
     for (Rigidbody* body : _bodies) {
+        body->transform()->RemoveWatcher(body);
         _world->removeRigidBody(body->_body.get());
         body->_savedVelocity = ToGlm(body->_body->getLinearVelocity());
         body->_body.reset();
@@ -162,6 +165,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     if (body->_world) return;
     body->_world = this;
     _bodies.push_back(body);
+    body->transform()->AddWatcher(body);
     btRigidBody::btRigidBodyConstructionInfo info(body->_mass, nullptr, nullptr);
     body->_body = std::make_unique<btRigidBody>(info);
     body->_body->setUserIndex(kBodyObject);
@@ -181,6 +185,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     body->_savedVelocity = ToGlm(engineBody->getLinearVelocity());
     body->_savedAngularVelocity = ToGlm(engineBody->getAngularVelocity());
     body->_world = nullptr;
+    body->transform()->RemoveWatcher(body);
     // Its colliders stay in the world, as static geometry or with a body further up.
     std::vector<Collider*> carried = body->_solidColliders;
     carried.insert(carried.end(), body->_triggerColliders.begin(), body->_triggerColliders.end());
@@ -283,6 +288,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     if (collider->_world) return;
     collider->_world = this;
     _colliders.push_back(collider);
+    collider->transform()->AddWatcher(collider);
     Bind(collider);
     if (collider->_body && !collider->_object) RebuildBody(collider->_body);
 }
@@ -295,6 +301,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     if (wasSolid) RebuildBody(body);
     std::erase(_colliders, collider);
     collider->_world = nullptr;
+    collider->transform()->RemoveWatcher(collider);
     // A collider being destroyed without having been disabled can no longer be shown to game code.
     if (collider->IsAlive() && collider->gameObject()) _contacts->Forget(collider);
 }
@@ -441,15 +448,27 @@ void PhysicsWorld::Step(float deltaTime) {
 
 void PhysicsWorld::SyncTransforms() {
     if (_jointsDirty) BuildJoints();
-    if (Transform::lastChangeStamp() == _syncedStamp) return;
-    for (Rigidbody* body : _bodies) SyncBody(body);
-    for (std::size_t i = 0; i < _colliders.size(); ++i) SyncCollider(_colliders[i]);
-    _syncedStamp = Transform::lastChangeStamp();
+    if (!_scene) return;
+    _scene->TakeMovedTransforms(_moved);
+    for (Transform* moved : _moved) SyncMoved(moved);
+}
+
+void PhysicsWorld::SyncMoved(Transform* moved) {
+    if (!moved->IsWatched()) return;
+    // Bodies before colliders, as a collider on a body is placed by the body's pose.
+    for (Component* watcher : moved->watchers())
+        if (auto* body = dynamic_cast<Rigidbody*>(watcher); body && body->_world == this) SyncBody(body);
+    for (Component* watcher : moved->watchers())
+        if (auto* collider = dynamic_cast<Collider*>(watcher); collider && collider->_world == this)
+            SyncCollider(collider);
+    for (Transform* child : moved->children()) SyncMoved(child);
 }
 
 void PhysicsWorld::RefreshLayers() {
     const bool matrixChanged = _settings.collisionMatrix.revision() != _matrixRevision;
+    if (!matrixChanged && GameObject::layerRevision() == _layerRevision) return;
     _matrixRevision = _settings.collisionMatrix.revision();
+    _layerRevision = GameObject::layerRevision();
     for (Rigidbody* body : _bodies)
         if (matrixChanged || body->gameObject()->layer() != body->_layer) RebuildBody(body);
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
@@ -571,7 +590,6 @@ void PhysicsWorld::WriteBack() {
         for (Collider* collider : body->_solidColliders)
             collider->_syncedStamp = collider->transform()->worldChangeStamp();
     }
-    _syncedStamp = Transform::lastChangeStamp();
 }
 
 }  // namespace hopline::platform

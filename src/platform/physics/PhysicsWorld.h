@@ -21,6 +21,7 @@ class ContactDispatcher;
 class ContactTracker;
 class Rigidbody;
 class Scene;
+class Transform;
 
 // The physics world of one scene, on Bullet. It comes into being with the first collider, body or joint
 // enabled in a scene (Ensure), so neither the game nor a test has to set it up. Adding it by hand
@@ -89,6 +90,8 @@ private:
     void BuildJoints();
     void DropJoint(CharacterJoint* joint);
     void DropJointsOf(Rigidbody* body);
+    // Syncs the bodies and colliders on a moved transform and under it.
+    void SyncMoved(Transform* moved);
     void SyncBody(Rigidbody* body);
     void SyncCollider(Collider* collider);
     void PlaceOwnObject(Collider* collider);
@@ -109,8 +112,10 @@ private:
     std::vector<Rigidbody*> _bodies;
     std::vector<Collider*> _colliders;
     std::vector<CharacterJoint*> _joints;
-    std::uint64_t _syncedStamp = ~std::uint64_t{0};
+    Scene* _scene;
+    std::vector<Transform*> _moved;  // kept for its storage
     std::uint64_t _matrixRevision = 0;
+    std::uint64_t _layerRevision = ~std::uint64_t{0};
     bool _jointsDirty = false;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/Ref.h"
@@ -47,9 +48,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A class that keeps these as they are is no longer called for them after the first time.
+    virtual void FixedUpdate() { _idleHooks |= kIdleFixedUpdate; }
+    virtual void Update() { _idleHooks |= kIdleUpdate; }
+    virtual void LateUpdate() { _idleHooks |= kIdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -70,6 +72,10 @@ private:
     bool _started = false;
     bool _enableNotified = false;  // OnEnable has run and OnDisable has not
     bool _destroyed = false;
+    static constexpr std::uint8_t kIdleFixedUpdate = 1;
+    static constexpr std::uint8_t kIdleUpdate = 2;
+    static constexpr std::uint8_t kIdleLateUpdate = 4;
+    std::uint8_t _idleHooks = 0;  // the frame hooks the class leaves as they are, once seen
 };
 
 }  // namespace hopline::platform

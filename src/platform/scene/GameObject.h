@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,7 +27,13 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return _tag == tag; }
     int layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == _layer) return;
+        _layer = layer;
+        ++_layerRevision;
+    }
+    // Rises with every change of any object's layer, so the physics world looks at layers only after one.
+    static std::uint64_t layerRevision() { return _layerRevision; }
     Scene* scene() const { return _scene; }
     Transform* transform() { return &_transform; }
     const Transform* transform() const { return &_transform; }
@@ -96,6 +103,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     // Brings this object's components (and its active children's) in line with activeInHierarchy.
     void PropagateActive(bool nowActive);
+
+    static inline std::uint64_t _layerRevision = 0;
 
     Scene* _scene;
     std::string _name;

@@ -30,14 +30,18 @@ Scene::~Scene() {
     if (_current == this) _current = nullptr;
 }
 
-void Scene::Guard(const char* hook, const Component* c, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error("{} of {} failed: {}", hook, c && c->gameObject() ? c->gameObject()->name() : "?", e.what());
-    } catch (...) {
-        Log::Error("{} of {} failed", hook, c && c->gameObject() ? c->gameObject()->name() : "?");
-    }
+void Scene::LogFailure(const char* hook, const Component* c, const char* what) {
+    const std::string owner = c && c->gameObject() ? c->gameObject()->name() : "?";
+    if (what)
+        Log::Error("{} of {} failed: {}", hook, owner, what);
+    else
+        Log::Error("{} of {} failed", hook, owner);
+}
+
+void Scene::TakeMovedTransforms(std::vector<Transform*>& moved) {
+    moved.clear();
+    moved.swap(_movedTransforms);
+    for (Transform* transform : moved) transform->_moved = false;
 }
 
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
@@ -71,15 +75,25 @@ GameObject* Scene::Find(const std::string& name) const {
 
 void Scene::SetFixedDeltaTime(float seconds) { Time::_state.fixedDeltaTime = seconds > 0 ? seconds : 0.02f; }
 
+void Scene::Register(Component* component) {
+    _components.push_back(component);
+    _unstarted.push_back(component);
+    for (HookList* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) list->components.push_back(component);
+}
+
 template <class Hook>
-void Scene::ForEachRunning(const char* name, Hook hook) {
+void Scene::ForEachRunning(const char* name, HookList& list, Hook hook) {
     // Components added during the walk are appended and have not started, so they wait for the next frame.
-    const std::size_t count = _components.size();
+    const std::size_t count = list.components.size();
+    bool idleSeen = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+        Component* c = list.components[i];
         if (c->_destroyed || !c->_started || !c->_enableNotified) continue;
         Guard(name, c, [&] { hook(c); });
+        idleSeen = idleSeen || (c->_idleHooks & list.idleBit) != 0;
     }
+    if (idleSeen)
+        std::erase_if(list.components, [&list](const Component* c) { return (c->_idleHooks & list.idleBit) != 0; });
 }
 
 template <class Hook>
@@ -89,12 +103,15 @@ void Scene::ForEachSystem(Hook hook) {
 }
 
 void Scene::StartPending() {
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
+    if (_unstarted.empty()) return;
+    // By index: a Start may add components, which start in this same pass.
+    for (std::size_t i = 0; i < _unstarted.size(); ++i) {
+        Component* c = _unstarted[i];
         if (c->_destroyed || c->_started || !c->_enableNotified) continue;
         c->_started = true;
         Guard("Start", c, [c] { c->Start(); });
     }
+    std::erase_if(_unstarted, [](const Component* c) { return c->_destroyed || c->_started; });
 }
 
 void Scene::FixedStep(float fixedDelta) {
@@ -102,7 +119,7 @@ void Scene::FixedStep(float fixedDelta) {
     t.inFixedStep = true;
     t.fixedTime += fixedDelta;
     StartPending();
-    ForEachRunning("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+    ForEachRunning("FixedUpdate", _fixedUpdaters, [](Component* c) { c->FixedUpdate(); });
     ForEachSystem([fixedDelta](SceneSystem& s) { s.FixedStep(fixedDelta); });
     t.inFixedStep = false;
     _scheduler.ResumeAfterFixedStep();
@@ -128,10 +145,10 @@ void Scene::RunFrame(float unscaledDelta) {
     if (_accumulator < 0) _accumulator = 0;
 
     ForEachSystem([](SceneSystem& s) { s.PreUpdate(); });
-    ForEachRunning("Update", [](Component* c) { c->Update(); });
+    ForEachRunning("Update", _updaters, [](Component* c) { c->Update(); });
     _scheduler.ResumeAfterUpdate();
     ForEachSystem([](SceneSystem& s) { s.PostUpdate(); });
-    ForEachRunning("LateUpdate", [](Component* c) { c->LateUpdate(); });
+    ForEachRunning("LateUpdate", _lateUpdaters, [](Component* c) { c->LateUpdate(); });
     ForEachSystem([](SceneSystem& s) { s.Render(); });
     _scheduler.ResumeAtEndOfFrame();
     FlushDestroyed();
@@ -170,6 +187,7 @@ void Scene::DestroyNow(GameObject* object) {
         c->_destroyed = true;
         c->MarkDestroyed();
     }
+    if (object->_transform._moved) std::erase(_movedTransforms, &object->_transform);
     if (Transform* parent = object->_transform.parent()) parent->DetachChild(&object->_transform);
     object->_transform._parent = nullptr;
     object->MarkDestroyed();
@@ -198,6 +216,9 @@ void Scene::FlushDestroyed() {
             if (object->IsAlive()) DestroyNow(object);
     }
     std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+    std::erase_if(_unstarted, [](Component* c) { return c->_destroyed; });
+    for (HookList* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
+        std::erase_if(list->components, [](Component* c) { return c->_destroyed; });
     for (auto& object : _objects) {
         if (!object->IsAlive()) continue;
         std::erase_if(object->_components, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,17 +85,39 @@ public:
     std::size_t ObjectCount() const { return _objects.size(); }
 
     // Runs one engine call-back; an exception is logged rather than let through the frame loop.
-    static void Guard(const char* hook, const Component* c, const std::function<void()>& call);
+    template <class Call>
+    static void Guard(const char* hook, const Component* c, Call&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogFailure(hook, c, e.what());
+        } catch (...) {
+            LogFailure(hook, c, nullptr);
+        }
+    }
+
+    // Hands over the watched transforms that moved since the last call (each once), and forgets them.
+    void TakeMovedTransforms(std::vector<Transform*>& moved);
 
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
 
-    void Register(Component* component) { _components.push_back(component); }
+    static void LogFailure(const char* hook, const Component* c, const char* what);
+    // The components a frame hook goes through: every component until its class is seen to leave the hook as
+    // it is, so a course of thousands of blocks is not walked three times a frame.
+    struct HookList {
+        std::uint8_t idleBit;
+        std::vector<Component*> components;
+    };
+
+    void Register(Component* component);
+    void NoteMoved(Transform* transform) { _movedTransforms.push_back(transform); }
     void StartPending();
     void FixedStep(float fixedDelta);
     template <class Hook>
-    void ForEachRunning(const char* name, Hook hook);
+    void ForEachRunning(const char* name, HookList& list, Hook hook);
     template <class Hook>
     void ForEachSystem(Hook hook);
     void FlushDestroyed();
@@ -104,6 +128,12 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
+    // The components whose Start has not run yet, in the order they were added.
+    std::vector<Component*> _unstarted;
+    HookList _fixedUpdaters{Component::kIdleFixedUpdate, {}};
+    HookList _updaters{Component::kIdleUpdate, {}};
+    HookList _lateUpdaters{Component::kIdleLateUpdate, {}};
+    std::vector<Transform*> _movedTransforms;
     std::vector<GameObject*> _pendingObjects;
     std::vector<Component*> _pendingComponents;
     std::vector<std::unique_ptr<SceneSystem>> _systems;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
 namespace hopline::platform {
 namespace {
 
@@ -43,9 +46,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 worldPos = position();
     const glm::quat worldRot = rotation();
     const glm::vec3 worldScale = lossyScale();
-    if (_parent) _parent->DetachChild(this);
+    const int watched = _watchedBelow;
+    if (_parent) {
+        _parent->ChangeWatchedBelow(-watched);
+        _parent->DetachChild(this);
+    }
     _parent = parent;
-    if (_parent) _parent->_children.push_back(this);
+    if (_parent) {
+        _parent->_children.push_back(this);
+        _parent->ChangeWatchedBelow(watched);
+    }
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -56,6 +66,27 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::DetachChild(Transform* child) { std::erase(_children, child); }
+
+void Transform::AddWatcher(Component* watcher) {
+    _watchers.push_back(watcher);
+    ChangeWatchedBelow(1);
+}
+
+void Transform::RemoveWatcher(Component* watcher) {
+    if (std::erase(_watchers, watcher) > 0) ChangeWatchedBelow(-1);
+}
+
+void Transform::ChangeWatchedBelow(int delta) {
+    if (delta == 0) return;
+    for (Transform* t = this; t; t = t->_parent) t->_watchedBelow += delta;
+}
+
+void Transform::NoteMoved() {
+    Scene* scene = _gameObject ? _gameObject->scene() : nullptr;
+    if (!scene) return;
+    _moved = true;
+    scene->NoteMoved(this);
+}
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->_parent)
@@ -72,8 +103,7 @@ glm::mat4 Transform::localToWorldMatrix() const {
 glm::vec3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
-    Touch();
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world);
 }
 
 std::uint64_t Transform::worldChangeStamp() const {

@@ -6,6 +6,7 @@
 
 namespace hopline::platform {
 
+class Component;
 class GameObject;
 
 // Euler angles in degrees, applied Z, then X, then Y (a yaw of 90 turns forward +z into +x).
@@ -31,16 +32,20 @@ public:
 
     const glm::vec3& localPosition() const { return _localPosition; }
     void SetLocalPosition(const glm::vec3& p) {
+        if (p == _localPosition) return;
         _localPosition = p;
         Touch();
     }
     const glm::quat& localRotation() const { return _localRotation; }
     void SetLocalRotation(const glm::quat& q) {
-        _localRotation = glm::normalize(q);
+        const glm::quat unit = glm::normalize(q);
+        if (unit == _localRotation) return;
+        _localRotation = unit;
         Touch();
     }
     const glm::vec3& localScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& s) {
+        if (s == _localScale) return;
         _localScale = s;
         Touch();
     }
@@ -71,18 +76,32 @@ public:
     void Rotate(const glm::vec3& degrees) { SetLocalRotation(_localRotation * QuaternionFromEuler(degrees)); }
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
 
-    // Stamps that rise with every change of a local pose or parent, so the physics layer can find the
-    // transforms that game code moved since it last looked without comparing every pose.
+    // Stamps that rise with every real change of a local pose or parent (setting the value it already has is
+    // no change), so the physics layer can tell the transforms that game code moved since it last looked.
     std::uint64_t changeStamp() const { return _changeStamp; }
     // The latest stamp of this transform and its parents: it moves whenever the world pose may have.
     std::uint64_t worldChangeStamp() const;
-    static std::uint64_t lastChangeStamp() { return _lastChangeStamp; }
+
+    // A component that mirrors its transform elsewhere (a collider or body in the physics world) watches it. A
+    // transform with a watcher on it or under it goes on its scene's list of moved transforms when it changes,
+    // so the physics world looks at what moved instead of at every collider.
+    void AddWatcher(Component* watcher);
+    void RemoveWatcher(Component* watcher);
+    const std::vector<Component*>& watchers() const { return _watchers; }
+    // Whether this transform or one under it has a watcher.
+    bool IsWatched() const { return _watchedBelow > 0; }
 
 private:
     friend class GameObject;
     friend class Scene;
     void DetachChild(Transform* child);
-    void Touch() { _changeStamp = ++_lastChangeStamp; }
+    void Touch() {
+        _changeStamp = ++_lastChangeStamp;
+        if (_watchedBelow > 0 && !_moved) NoteMoved();
+    }
+    void NoteMoved();
+    // Counts the watchers on this transform and its parents, since the world pose of all of them moves with it.
+    void ChangeWatchedBelow(int delta);
 
     static inline std::uint64_t _lastChangeStamp = 0;
 
@@ -93,6 +112,9 @@ private:
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1};
     std::uint64_t _changeStamp = 0;
+    std::vector<Component*> _watchers;
+    int _watchedBelow = 0;  // watchers on this transform and under it
+    bool _moved = false;    // on the scene's list of moved transforms
 };
 
 }  // namespace hopline::platform

@@ -4,6 +4,7 @@
 
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/nav/PathLength.h"
 
 namespace hopline::platform {
@@ -122,6 +123,32 @@ TEST(NavMeshTest, AFarOrHugeBlockIsRefusedBeforeTheGridIsAllocated) {
         ASSERT_FALSE(mesh);
         EXPECT_NE(mesh.Error().find("navigation cells"), std::string::npos) << mesh.Error();
     }
+}
+
+TEST(NavMeshCacheTest, TheSameGeometryGetsTheSameMeshAndAnyChangeANewOne) {
+    NavMeshCache::Clear();
+    NavMeshGeometry strip;
+    AddPlatform(strip, 0, 40, 0);
+    NavMeshGeometry longer;
+    AddPlatform(longer, 0, 41, 0);
+    NavMeshSettings finer;
+    finer.cellSize = 0.1f;
+    auto first = NavMeshCache::Get(strip, NavMeshSettings{});
+    ASSERT_TRUE(first.HasValue()) << first.Error();
+    auto again = NavMeshCache::Get(strip, NavMeshSettings{});
+    ASSERT_TRUE(again.HasValue());
+    EXPECT_EQ(*again, *first);
+    for (auto other : {NavMeshCache::Get(longer, NavMeshSettings{}), NavMeshCache::Get(strip, finer)}) {
+        ASSERT_TRUE(other.HasValue());
+        EXPECT_NE(*other, *first);
+    }
+    EXPECT_FALSE(NavMeshCache::Get(NavMeshGeometry{}, NavMeshSettings{}).HasValue());
+    EXPECT_EQ(NavMeshCache::Size(), 3u) << "a failed build is not kept";
+    // A path on the shared mesh is the one a fresh mesh gives.
+    const NavPath shared = (*again)->FindPath({2, 1, 0}, {38, 1, 0}, kExtents);
+    const NavPath fresh = Build(strip)->FindPath({2, 1, 0}, {38, 1, 0}, kExtents);
+    EXPECT_EQ(shared.corners, fresh.corners);
+    NavMeshCache::Clear();
 }
 
 TEST(NavMeshAgentTest, WarpRequestAndCorners) {

@@ -70,6 +70,35 @@ TEST_F(QueryTest, StaticCollidersTurnAndMoveWithTheirParent) {
     EXPECT_TRUE(Physics::Raycast({100, 5, 0}, {0, -1, 0}, hit));
 }
 
+TEST_F(QueryTest, CollidersFollowTheirParentsAcrossReparentingAndStayWhenLeftBehind) {
+    GameObject* rail = scene.CreateGameObject("rail");
+    GameObject* cart = scene.CreateGameObject("cart");
+    GameObject* box = Box("box", {0, 0, 0}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    box->transform()->SetParent(cart->transform());
+    cart->transform()->SetParent(rail->transform());
+    rail->transform()->SetPosition({20, 0, 0});  // two levels above the box
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_TRUE(Physics::Raycast({20, 5, 0}, {0, -1, 0}, hit));
+
+    box->transform()->SetParent(nullptr);  // keeps its place in the world
+    rail->transform()->SetPosition({40, 0, 0});
+    EXPECT_TRUE(Physics::Raycast({20, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_FALSE(Physics::Raycast({40, 5, 0}, {0, -1, 0}, hit));
+}
+
+TEST_F(QueryTest, AColliderMovedAndDestroyedBeforeTheWorldLooksIsGone) {
+    GameObject* box = Box("box", {0, 0, 0}, {1, 1, 1});
+    Steps(1);
+    box->transform()->SetPosition({10, 0, 0});
+    scene.Destroy(box);
+    scene.RunFrame(0);  // no physics step: the move is still unseen when the box goes
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({10, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+}
+
 TEST_F(QueryTest, ShapesTakeTheirCentreAxisAndScaleFromTheirObject) {
     GameObject* box = Box("box", {0, 10, 0}, {1, 1, 1});
     box->transform()->SetLocalScale({2, 2, 2});

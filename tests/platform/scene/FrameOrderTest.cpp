@@ -59,6 +59,28 @@ TEST_F(SceneTest, OneFrameCallsEachHookInOrder) {
               (std::vector<std::string>{"r:FixedUpdate", "r:Update", "r:LateUpdate", "r:OnDisable", "r:OnDestroy"}));
 }
 
+// Components without frame hooks drop out of the frame's walks; the others keep their order frame after frame,
+// and one added later joins at the end.
+TEST_F(SceneTest, ComponentsWithoutFrameHooksLeaveTheOthersInOrder) {
+    Scene scene;
+    auto add = [&scene](const std::string& id) {
+        GameObject* object = scene.CreateGameObject(id);
+        object->AddComponent<Component>();
+        object->AddComponent<Recorder>()->id = id;
+    };
+    add("a");
+    add("b");
+    lines.clear();
+    for (int frame = 0; frame < 3; ++frame) {
+        if (frame == 2) add("c");
+        lines.clear();
+        scene.RunFrame(0.02f);
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"c:Start", "a:FixedUpdate", "b:FixedUpdate", "c:FixedUpdate", "a:Update",
+                                        "b:Update", "c:Update", "a:LateUpdate", "b:LateUpdate", "c:LateUpdate"}));
+}
+
 TEST_F(SceneTest, FixedStepsFollowTheFrameRate) {
     struct Case {
         float fps;
@@ -169,4 +191,37 @@ TEST(TransformTest, ChildrenFollowParentsAndKeepTheirPoseOnReparenting) {
     child->SetParent(nullptr);
     EXPECT_NEAR(child->position().z, -1, 1e-5);
     EXPECT_NEAR(child->forward().x, 1, 1e-5);
+}
+
+// Writing the value a transform already has is no change: nothing that mirrors the transform has to look again.
+TEST(TransformTest, OnlyARealChangeMovesTheStampAndListsAWatchedTransform) {
+    Scene scene;
+    auto* parent = scene.CreateGameObject("p")->transform();
+    auto* child = scene.CreateGameObject("c", parent)->transform();
+    auto* watcher = child->gameObject()->AddComponent<Component>();
+    child->AddWatcher(watcher);
+    child->SetLocalPosition({1, 2, 3});
+    child->SetLocalRotation(glm::quat(0, 0, 1, 0));  // a half turn about y, exactly unit length
+    std::vector<Transform*> moved;
+    scene.TakeMovedTransforms(moved);
+    EXPECT_EQ(moved, std::vector<Transform*>{child}) << "listed once for two changes";
+
+    const std::uint64_t stamp = child->worldChangeStamp();
+    child->SetLocalPosition({1, 2, 3});
+    child->SetLocalRotation(child->localRotation());
+    child->SetLocalScale({1, 1, 1});
+    parent->SetPosition({0, 0, 0});
+    EXPECT_EQ(child->worldChangeStamp(), stamp);
+    scene.TakeMovedTransforms(moved);
+    EXPECT_TRUE(moved.empty());
+
+    parent->SetPosition({5, 0, 0});  // a parent of a watched transform moves it too
+    scene.TakeMovedTransforms(moved);
+    EXPECT_EQ(moved, std::vector<Transform*>{parent});
+    EXPECT_GT(child->worldChangeStamp(), stamp);
+
+    child->RemoveWatcher(watcher);
+    parent->SetPosition({6, 0, 0});
+    scene.TakeMovedTransforms(moved);
+    EXPECT_TRUE(moved.empty()) << "nothing under it is watched any more";
 }

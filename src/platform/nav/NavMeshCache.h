@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/data/Result.h"
+#include "platform/nav/NavMesh.h"
+
+namespace hopline::platform {
+
+// The meshes built so far, by the geometry and settings they were built from: every race on a course builds the
+// same mesh, so it is built once and shared (paths are worked out at once, one at a time, so a mesh can serve any
+// number of probes). The last few distinct meshes are kept.
+class NavMeshCache {
+public:
+    // The mesh of this geometry and these settings, built now if no kept mesh has exactly the same ones.
+    // A build that fails is not kept, so it is tried again (and warned about again) next time.
+    static Result<std::shared_ptr<NavMesh>> Get(const NavMeshGeometry& geometry, const NavMeshSettings& settings);
+    static void Clear();
+    static std::size_t Size();
+
+private:
+    struct Entry {
+        std::uint64_t hash;
+        NavMeshGeometry geometry;
+        NavMeshSettings settings;
+        std::shared_ptr<NavMesh> mesh;
+    };
+    static std::vector<Entry>& Entries();
+};
+
+}  // namespace hopline::platform
