@@ -40,9 +40,13 @@ platform::Result<RaceRequest> ReplayPlayback::RequestFor(const Replay& replay,
             "the course {} has changed since the replay was made, so the replay cannot run on it", replay.course)};
     RaceRequest request;
     request.seed = replay.seed;
+    request.startStates = replay.startStates;
+    request.builtWithinFrame = replay.builtWithinFrame;
     request.mode = replay.mode;
     request.map = static_cast<int>(course - courses.begin());
     request.racers = replay.racers;
+    request.kind = replay.kind;
+    request.laps = replay.laps;
     request.aiLevel = replay.aiLevel;
     request.taps = replay.taps;
     return request;

@@ -71,6 +71,15 @@ GameObject* Scene::Find(const std::string& name) const {
 
 void Scene::SetFixedDeltaTime(float seconds) { Time::_state.fixedDeltaTime = seconds > 0 ? seconds : 0.02f; }
 
+void Scene::RestartGameClock() {
+    auto& t = Time::_state;
+    _scheduler.ShiftGameTime(-t.time);
+    t.time = 0;
+    t.fixedTime = 0;
+    _accumulator = 0;
+    _scheduler.SetClock({t.time, t.realtime, t.frameCount});
+}
+
 template <class Hook>
 void Scene::ForEachRunning(const char* name, Hook hook) {
     // Components added during the walk are appended and have not started, so they wait for the next frame.
