@@ -21,6 +21,9 @@ const std::vector<NamedScene>& SceneTable::Scenes() {
         {"daily", BuildGameScene},
         {"developer", BuildGameScene},
         {"store", BuildGameScene},
+        // A race paused by a keyboard's P or a pad's Start, its hints for that device.
+        {"pause", BuildGameScene},
+        {"pause-pad", BuildGameScene},
         {"figures", [](platform::Scene& scene, const Options&) { BuildFiguresScene(scene); }},
         {"text", BuildTextScene},
         // The promotion cards over the game.
