@@ -6,8 +6,8 @@
 
 #include "app/CourseHash.h"
 #include "app/RaceTrace.h"
+#include "app/ReplayCourse.h"
 #include "core/GameManager.h"
-#include "course/CourseDefinition.h"
 #include "movement/Controller.h"
 #include "movement/TapInput.h"
 #include "platform/scene/Log.h"
@@ -118,12 +118,11 @@ void ReplayRecorder::OnGameFinished(GameMode mode, int rank) {
 
 std::optional<Replay> ReplayRecorder::Current() const {
     GameManager* game = GameManager::Instance;
-    if (!game || !_goFrame || game->currentMapIndex < 0 ||
-        game->currentMapIndex >= static_cast<int>(game->levels.size()))
-        return std::nullopt;
+    const std::optional<std::string> course = game ? ReplayCourse::OfRace(*game) : std::nullopt;
+    if (!_goFrame || !course) return std::nullopt;
     Replay replay;
     replay.version = HOPLINE_VERSION;
-    replay.course = std::filesystem::path(game->levels[game->currentMapIndex]->file).filename().string();
+    replay.course = *course;
     platform::Result<std::string> hash = CourseHash(courseFolder / replay.course);
     if (!hash) {
         platform::Log::Warning("replay not kept: {}", hash.Error());
