@@ -98,7 +98,7 @@ TEST(ReplayTest, ARaceAfterOtherFramesAndDrawsRunsAgainFromItsSavedStreamsOnAFre
 }
 
 // The window's way through the menus: drawn frames of varying length turned into the game's frames, the player bot
-// pressing Play, racing and going back to the menu. Each race of the session, not only the first, runs again
+// pressing Play, racing and going back to the menu. Each of the races played in a row, not only the first, runs again
 // exactly from its replay alone.
 TEST(ReplayTest, RacesPlayedThroughTheMenusOnVaryingFramesEachRunAgainExactly) {
     constexpr int kRaces = 3;
