@@ -19,9 +19,9 @@ int ChosenRace::DefaultRacers(const GameManager& game) {
     return game.gameMode == GameMode::fixedLap ? 4 : game.GetPlayerCountOnBattleRoyale(game.currentMapIndex + 1);
 }
 
-void ChosenRace::Start(GameManager& game, int racers) {
+void ChosenRace::Start(GameManager& game, int racers, int laps) {
     game.activePlayerCount = racers;
-    game.lapCount = 3;
+    game.lapCount = laps;
     game.SetPlayerRanksForStart();
     GameManager::StartSearchingEvent.Invoke();
     game.StartGame(game.currentMapIndex, true);

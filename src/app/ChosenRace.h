@@ -16,9 +16,11 @@ public:
     static void Choose(GameManager& game, std::optional<GameMode> mode, std::optional<int> mapIndex);
     // The racer count the game itself takes for the chosen mode and course.
     static int DefaultRacers(const GameManager& game);
-    // Racers, three laps and the start ranks; announced as after a search (the racers dress, the opponents are
+    // A normal race's laps.
+    static constexpr int DefaultLaps = 3;
+    // Racers, laps and the start ranks; announced as after a search (the racers dress, the opponents are
     // named), then built and counted down.
-    static void Start(GameManager& game, int racers);
+    static void Start(GameManager& game, int racers, int laps = DefaultLaps);
 };
 
 }  // namespace hopline

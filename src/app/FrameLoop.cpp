@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/FrameLoopSteps.h"
 #include "app/Options.h"
 #include "app/SceneTable.h"
 #include "app/StopSignal.h"
@@ -28,7 +29,6 @@
 namespace hopline {
 namespace {
 
-constexpr float FixedFrame = 1.0f / 60.0f;
 // The counter shows the mean of this many frames, renewed as often, so its figures can be read.
 constexpr int FpsSpan = 15;
 
@@ -100,14 +100,24 @@ void ShowFrameRate(platform::Label& counter, const platform::FrameTimes& times) 
     counter.SetText(fmt::format("{:.0f} fps  {:.1f} ms", seconds > 0 ? 1 / seconds : 0.0f, seconds * 1000));
 }
 
-// Frames until the window closes, the budget (0: none) is spent or a stop signal comes, each as long as the last
-// one took. Each frame's real length is kept for the counter and the report.
-void RunFrames(platform::Scene& scene, platform::Display& display, const Options& options) {
+// The game's frames after a drawn one: in the window as many fixed frames as its real length made due (a fast
+// screen may draw again first, showing the game as it stands), without one always exactly one.
+void StepGame(platform::Scene& scene, platform::Renderer& renderer, FrameLoopSteps& steps, bool window, float delta) {
+    const int due = window ? steps.Add(delta) : 1;
+    for (int i = 0; i < due; ++i) scene.RunFrame(FrameLoopSteps::FrameSeconds);
+    if (due == 0) renderer.Render();
+}
+
+// Frames until the window closes, the budget (0: none) is spent or a stop signal comes. Each drawn frame's real
+// length is kept for the counter and the report.
+void RunFrames(platform::Scene& scene, platform::Renderer& renderer, platform::Display& display,
+               const Options& options) {
     const int frames = options.frames;
     platform::Label* counter = options.showFps ? AddFpsCounter(scene) : nullptr;
     platform::FrameTimes times;
+    FrameLoopSteps steps;
     auto frameStart = std::chrono::steady_clock::now();
-    float delta = FixedFrame;
+    float delta = FrameLoopSteps::FrameSeconds;
     bool paused = false;
     for (int frame = 0; frames == 0 || frame < frames; ++frame) {
         if (!display.PollEvents() || platform::QuitRequest::requested() || StopSignal::Requested()) {
@@ -117,7 +127,7 @@ void RunFrames(platform::Scene& scene, platform::Display& display, const Options
         }
         // A minimised or unfocused window is the desktop's "the player has left the game for now".
         if (display.applicationPaused() != paused) scene.SetApplicationPaused(paused = !paused);
-        scene.RunFrame(display.kind() == platform::DisplayKind::Window ? delta : FixedFrame);
+        StepGame(scene, renderer, steps, display.kind() == platform::DisplayKind::Window, delta);
         if (frame == 0 && display.kind() != platform::DisplayKind::Window)
             RemoteConfigController::FinishPendingFetch(scene);
         delta = display.Present();
@@ -150,7 +160,7 @@ int RunGame(const Options& options) {
     if (!BuildScene(scene, options)) return 2;
     if (options.screenshot) return platform::RenderScreenshot(scene, renderer, options.frames, *options.screenshot);
     AnnounceEndlessRun(options);
-    RunFrames(scene, display, options);
+    RunFrames(scene, renderer, display, options);
     return 0;
 }
 

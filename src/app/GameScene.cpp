@@ -5,6 +5,7 @@
 #include "app/GameWorld.h"
 #include "app/GhostRacer.h"
 #include "app/Options.h"
+#include "app/PauseLookAt.h"
 #include "app/RaceScene.h"
 #include "app/RaceStarter.h"
 #include "app/ReplayRecorder.h"
@@ -43,7 +44,10 @@ void AddScreens(platform::Scene& scene, const Options& options, const RaceScene&
         scene.CreateGameObject("Screen Look")->AddComponent<ScreenLookAt>()->screen = options.scene;
     // The look-at scenes of the matchmaking and the race walk there by themselves, as does a run without a
     // window that the player bot plays.
-    const bool walk = options.scene == "search" || options.scene == "race" || (options.headless && options.playerBot);
+    const bool paused = PauseLookAt::Knows(options.scene);
+    if (paused) scene.CreateGameObject("Pause Look")->AddComponent<PauseLookAt>()->pad = options.scene == "pause-pad";
+    const bool walk =
+        options.scene == "search" || options.scene == "race" || paused || (options.headless && options.playerBot);
     if (!walk) return;
     auto* player = scene.CreateGameObject("Menu Player")->AddComponent<MenuPlayer>();
     player->races = options.races;
@@ -72,7 +76,7 @@ void BuildGameScene(platform::Scene& scene, const Options& options) {
     RaceScene race = BuildGameWorld(scene, options, drawn);
     AddReplays(scene, options);
     // A race that plays itself: for a look at the game, or a demo on a screen.
-    const bool bot = options.playerBot || options.scene == "race";
+    const bool bot = options.playerBot || options.scene == "race" || PauseLookAt::Knows(options.scene);
     if (bot && !race.racers.empty()) race.racers.front()->gameObject()->AddComponent<PlayerBot>();
     // --race in the window goes straight into races without the menus.
     if (options.race)

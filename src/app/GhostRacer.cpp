@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/CourseHash.h"
+#include "app/ReplayCourse.h"
 #include "core/GameManager.h"
-#include "course/CourseDefinition.h"
 #include "movement/Controller.h"
 #include "movement/TapInput.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -43,13 +43,12 @@ void GhostRacer::OnDestroy() {
 
 std::optional<Replay> GhostRacer::BestOnThisCourse() const {
     const GameManager* game = GameManager::Instance;
-    if (!store || !game || game->currentMapIndex < 0 || game->currentMapIndex >= static_cast<int>(game->levels.size()))
-        return std::nullopt;
+    const std::optional<std::string> course = game ? ReplayCourse::OfRace(*game) : std::nullopt;
+    if (!store || !course) return std::nullopt;
     const bool wanted = game->isRecordMode || platform::PlayerPrefs::GetInt(SettingKey, 0) == 1;
     if (!wanted || game->isTournamentGame || game->isBonusMode) return std::nullopt;
-    const std::string course = std::filesystem::path(game->levels[game->currentMapIndex]->file).filename().string();
-    std::optional<Replay> best = store->Best(course);
-    const platform::Result<std::string> hash = CourseHash(courseFolder / course);
+    std::optional<Replay> best = store->Best(*course);
+    const platform::Result<std::string> hash = CourseHash(courseFolder / *course);
     if (!best || best->path.empty() || !hash || *hash != best->courseHash) return std::nullopt;
     return best;
 }

@@ -21,6 +21,7 @@
 #include "platform/scene/Time.h"
 #include "progression/AILevels.h"
 #include "progression/RemoteConfigController.h"
+#include "progression/TournamentManager.h"
 
 namespace hopline {
 namespace {
@@ -66,6 +67,7 @@ platform::Result<RaceResult> RaceRunner::Run(const RaceRequest& request, const S
 }
 
 RaceRunner::~RaceRunner() {
+    GameManager::LevelCreatedEvent.Unsubscribe(this, &RaceRunner::OnLevelCreated);
     Controller::LapFinishedEvent.Unsubscribe(_lapToken);
     GameManager::GameFinishedEvent.Unsubscribe(_finishToken);
     GameManager::GameStartedEvent.Unsubscribe(_startToken);
@@ -88,6 +90,7 @@ RaceRunner::Step RaceRunner::Load() {
     if (!_game) return platform::Failure{"the scene has no race manager"};
     if (_game->levels.empty()) return platform::Failure{"the scene has no course"};
     const platform::EventToken loading = GameManager::LoadingFinishedEvent.Subscribe([&loaded] { loaded = true; });
+    GameManager::LevelCreatedEvent.SubscribeFirst(this, &RaceRunner::OnLevelCreated);
     _lapToken = Controller::LapFinishedEvent.Subscribe([this](Controller* racer) { OnLap(racer); });
     _finishToken = GameManager::GameFinishedEvent.Subscribe([this](GameMode, int) { OnAnnounced(); });
     _startToken = GameManager::GameStartedEvent.Subscribe([this](Level*) {
@@ -132,8 +135,24 @@ RaceRunner::Step RaceRunner::StartCustomRace() {
     if (racers < 1 || racers > static_cast<int>(game.players.size()))
         return platform::Failure{std::to_string(racers) + " racers asked for; the scene has " +
                                  std::to_string(game.players.size())};
-    ChosenRace::Start(game, racers);
+    game.isRecordMode = _request.kind == RaceKind::record;
+    game.isTournamentGame = _request.kind == RaceKind::tournament;
+    game.isBonusMode = _request.kind == RaceKind::bonus;
+    // The asked AI level is the tour's own already, so the tour does not scale it again.
+    if (game.isTournamentGame && TournamentManager::instance)
+        TournamentManager::instance->aiLevelsForTournament.reset();
+    const int laps = _request.laps.value_or(ChosenRace::DefaultLaps);
+    if (_request.builtWithinFrame)
+        game.StartCoroutine(StartAfterUpdate(racers, laps));
+    else
+        ChosenRace::Start(game, racers, laps);
     return Done{};
+}
+
+// As a screen's button or wait starts a race: within the next frame, so its countdown begins in that frame too.
+platform::Task RaceRunner::StartAfterUpdate(int racers, int laps) {
+    co_await platform::NextFrame();
+    ChosenRace::Start(*_game, racers, laps);
 }
 
 RaceRunner::Step RaceRunner::WaitForGo() {
@@ -147,6 +166,14 @@ RaceRunner::Step RaceRunner::WaitForGo() {
     }
     _trace.Follow(std::move(racing));
     return Done{};
+}
+
+// Ahead of every other handler, so the racers' hardness and everything after is drawn from the restored streams.
+void RaceRunner::OnLevelCreated(Level*) {
+    if (_request.startStates)
+        ReplayStart::Resume(_scene, *_game, *_request.startStates);
+    else
+        ReplayStart::Begin(_scene, *_game);
 }
 
 // The trace as it stood when the player's race was decided is what a replay recorded in the game checks.

@@ -6,10 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "app/RaceKind.h"
 #include "app/RaceResult.h"
+#include "app/ReplayStart.h"
 #include "movement/ReplayTaps.h"
 #include "platform/data/Result.h"
 #include "platform/scene/Event.h"
+#include "platform/tasks/Task.h"
 #include "progression/GameMode.h"
 
 namespace hopline::platform {
@@ -20,6 +23,7 @@ namespace hopline {
 
 class Controller;
 class GameManager;
+class Level;
 class RaceTrace;
 class TapInput;
 
@@ -30,12 +34,19 @@ struct RaceRequest {
     std::optional<GameMode> mode;
     std::optional<int> map;
     std::optional<int> racers;
+    // A race set up by hand is an ordinary one of three laps unless asked otherwise.
+    RaceKind kind = RaceKind::ordinary;
+    std::optional<int> laps;
     // The AI level the computer racers' hardness is drawn around.
     std::optional<int> aiLevel;
     // The player's racer is driven by a bot that taps as a good player would.
     bool playerBot = false;
     // The frames after the go signal (the first is 1) on which the player taps.
     std::vector<std::int64_t> taps;
+    // The random streams as the race to run again found them when its course was built; none draws on from the seed.
+    std::optional<RandomStates> startStates;
+    // The course is built within a frame, as from the menus, rather than between two frames.
+    bool builtWithinFrame = false;
     // Effects made of particles are simulated; off, none is made, and the race runs exactly as it does with them.
     bool particles = true;
     // Called after every frame (a window shows it and reads its events); false ends the run there.
@@ -81,9 +92,11 @@ private:
     Step Load();
     Step StartRace();
     Step StartCustomRace();
+    platform::Task StartAfterUpdate(int racers, int laps);
     Step WaitForGo();
     void Race();
     void Frame();
+    void OnLevelCreated(Level* level);
     void OnLap(Controller* racer);
     void OnAnnounced();
     bool Decided() const;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/RaceKind.h"
+#include "app/ReplayStart.h"
 #include "progression/GameMode.h"
 
 namespace hopline {
@@ -19,8 +21,17 @@ struct Replay {
     std::uint64_t seed = 0;
     // The looks' own stream follows from the seed; it is kept so a reader sees both.
     std::uint64_t looksSeed = 0;
+    // The streams as the race found them when its course was built; none in a replay kept before they were
+    // saved, which then draws from the seed.
+    std::optional<RandomStates> startStates;
+    // The course was built within a frame (from a screen, a wait) rather than between two: its countdown then began
+    // in the same frame, and the race runs again that way.
+    bool builtWithinFrame = false;
     GameMode mode = GameMode::battleRoyale;
+    RaceKind kind = RaceKind::ordinary;
     int racers = 1;
+    int laps = 3;
+    // The level the computer racers' hardness was drawn around: in a tournament the tour's.
     int aiLevel = 0;
     // Frames after the go signal (the first is 1) on which the player tapped.
     std::vector<std::int64_t> taps;

@@ -1,5 +1,7 @@
 #include "app/ReplayFile.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -42,11 +44,33 @@ std::vector<std::int64_t> Taps(const Json& value) {
     return taps;
 }
 
+// A stream's state is its four 32-bit words in 32 hexadecimal digits; xoshiro's all-zero state is no state.
+platform::Random::Stream::State StreamState(const Json& value) {
+    const std::string text = value.get<std::string>();
+    if (text.size() != 32 || text.find_first_not_of("0123456789abcdef") != std::string::npos)
+        throw std::invalid_argument("a stream's state is 32 hexadecimal digits, not \"" + text + "\"");
+    platform::Random::Stream::State state{};
+    for (std::size_t i = 0; i < state.size(); ++i)
+        state[i] = static_cast<std::uint32_t>(std::stoul(text.substr(i * 8, 8), nullptr, 16));
+    if (state == platform::Random::Stream::State{}) throw std::invalid_argument("a stream's state is not all zero");
+    return state;
+}
+
+std::string StreamStateText(const platform::Random::Stream::State& state) {
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", state[0], state[1], state[2], state[3]);
+}
+
 GameMode Mode(const Json& value) {
     const std::string name = value.get<std::string>();
     for (GameMode mode : {GameMode::battleRoyale, GameMode::fixedLap})
         if (name == GameModeName(mode)) return mode;
     throw std::invalid_argument("unknown mode \"" + name + "\"");
+}
+
+RaceKind Kind(const Json& value) {
+    const std::string name = value.get<std::string>();
+    if (const std::optional<RaceKind> kind = RaceKindNamed(name)) return *kind;
+    throw std::invalid_argument("unknown kind of race \"" + name + "\"");
 }
 
 // A point is two whole centimetres; a course is far smaller than 100 km across.
@@ -75,9 +99,17 @@ Replay FromJson(const Json& j) {
     HexHash(j.at("courseHash"));
     r.seed = j.at("seed").get<std::uint64_t>();
     r.looksSeed = j.at("looksSeed").get<std::uint64_t>();
+    if (j.contains("startStates")) {
+        const Json& states = j.at("startStates");
+        r.startStates = RandomStates{StreamState(states.at("simulation")), StreamState(states.at("looks"))};
+    }
+    if (j.contains("builtWithinFrame")) r.builtWithinFrame = j.at("builtWithinFrame").get<bool>();
     r.mode = Mode(j.at("mode"));
     r.racers = platform::JsonInt(j.at("racers"));
     if (r.racers < 1 || r.racers > 64) throw std::invalid_argument("racers must be 1 to 64");
+    if (j.contains("kind")) r.kind = Kind(j.at("kind"));
+    if (j.contains("laps")) r.laps = platform::JsonInt(j.at("laps"));
+    if (r.laps < 1 || r.laps > 99) throw std::invalid_argument("laps must be 1 to 99");
     r.aiLevel = platform::JsonInt(j.at("aiLevel"));
     if (r.aiLevel < 0) throw std::invalid_argument("aiLevel must not be negative");
     r.taps = Taps(j.at("taps"));
@@ -131,8 +163,14 @@ std::string ReplayFile::Text(const Replay& r) {
     j["courseHash"] = r.courseHash;
     j["seed"] = r.seed;
     j["looksSeed"] = r.looksSeed;
+    if (r.startStates)
+        j["startStates"] = {{"simulation", StreamStateText(r.startStates->simulation)},
+                            {"looks", StreamStateText(r.startStates->looks)}};
+    j["builtWithinFrame"] = r.builtWithinFrame;
     j["mode"] = GameModeName(r.mode);
+    j["kind"] = RaceKindName(r.kind);
     j["racers"] = r.racers;
+    j["laps"] = r.laps;
     j["aiLevel"] = r.aiLevel;
     j["taps"] = r.taps;
     j["traceHash"] = r.traceHash;

@@ -6,8 +6,8 @@
 
 #include "app/CourseHash.h"
 #include "app/RaceTrace.h"
+#include "app/ReplayCourse.h"
 #include "core/GameManager.h"
-#include "course/CourseDefinition.h"
 #include "movement/Controller.h"
 #include "movement/TapInput.h"
 #include "platform/scene/Log.h"
@@ -15,13 +15,28 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "progression/AILevels.h"
+#include "progression/TournamentManager.h"
 
 namespace hopline {
+namespace {
+
+// The countdown's first count.
+constexpr int kFirstCount = 3;
+
+// A tournament's tour and a bonus race's course set themselves up in the race manager; the kind says which to run.
+RaceKind KindOf(const GameManager& game) {
+    if (game.isTournamentGame) return RaceKind::tournament;
+    if (game.isBonusMode) return RaceKind::bonus;
+    return game.isRecordMode ? RaceKind::record : RaceKind::ordinary;
+}
+
+}  // namespace
 
 void ReplayRecorder::Awake() {
     // Added once the scene's physics is in place, so it hashes each fixed step after the physics step.
     _trace = &scene()->AddSystem<RaceTrace>();
     GameManager::LevelCreatedEvent.SubscribeFirst(this, &ReplayRecorder::OnLevelCreated);
+    GameManager::CountdownEvent.SubscribeFirst(this, &ReplayRecorder::OnCountdown);
     GameManager::GameStartedEvent.Subscribe(this, &ReplayRecorder::OnGameStarted);
     GameManager::GameFinishedEvent.Subscribe(this, &ReplayRecorder::OnGameFinished);
     TapInput::TapTakenEvent.Subscribe(this, &ReplayRecorder::OnTapTaken);
@@ -29,6 +44,7 @@ void ReplayRecorder::Awake() {
 
 void ReplayRecorder::OnDestroy() {
     GameManager::LevelCreatedEvent.Unsubscribe(this, &ReplayRecorder::OnLevelCreated);
+    GameManager::CountdownEvent.Unsubscribe(this, &ReplayRecorder::OnCountdown);
     GameManager::GameStartedEvent.Unsubscribe(this, &ReplayRecorder::OnGameStarted);
     GameManager::GameFinishedEvent.Unsubscribe(this, &ReplayRecorder::OnGameFinished);
     TapInput::TapTakenEvent.Unsubscribe(this, &ReplayRecorder::OnTapTaken);
@@ -52,14 +68,24 @@ void ReplayRecorder::Update() {
     _path.resize(index + 1, {static_cast<int>(std::lround(at.x * 100)), static_cast<int>(std::lround(at.y * 100))});
 }
 
-// The hardness of the computer racers is drawn around the AI level right after this, so this is the level to keep.
+// The hardness of the computer racers is drawn around the AI level right after this, so this is the level to keep,
+// and the streams they draw from are as this finds them.
 void ReplayRecorder::OnLevelCreated(Level*) {
-    _aiLevel = AILevels::Instance().CurrentAILevel();
+    GameManager* game = GameManager::Instance;
+    const bool tournament = game && game->isTournamentGame && TournamentManager::instance;
+    _aiLevel = tournament ? TournamentManager::instance->GetAiLevel() : AILevels::Instance().CurrentAILevel();
+    if (game) _startStates = ReplayStart::Begin(*scene(), *game);
+    _builtFrame = platform::Time::frameCount();
     _goFrame.reset();
     _taps.clear();
     _path.clear();
     _finishTime.reset();
     _decided = false;
+}
+
+// The race manager counts down from the end of the frame it built the course in, or of the next one.
+void ReplayRecorder::OnCountdown(int count) {
+    if (count == kFirstCount) _builtWithinFrame = platform::Time::frameCount() == _builtFrame;
 }
 
 void ReplayRecorder::OnGameStarted(Level*) {
@@ -86,19 +112,17 @@ void ReplayRecorder::OnGameFinished(GameMode mode, int rank) {
     if (!_goFrame || _decided) return;
     _decided = true;
     if (mode == GameMode::fixedLap || rank == 1) _finishTime = platform::Time::time() - _goTime;
-    GameManager* game = GameManager::Instance;
-    if (!store || !game || game->isTournamentGame || game->isBonusMode) return;
+    if (!store) return;
     if (const std::optional<Replay> replay = Current()) store->Keep(*replay);
 }
 
 std::optional<Replay> ReplayRecorder::Current() const {
     GameManager* game = GameManager::Instance;
-    if (!game || !_goFrame || game->currentMapIndex < 0 ||
-        game->currentMapIndex >= static_cast<int>(game->levels.size()))
-        return std::nullopt;
+    const std::optional<std::string> course = game ? ReplayCourse::OfRace(*game) : std::nullopt;
+    if (!_goFrame || !course) return std::nullopt;
     Replay replay;
     replay.version = HOPLINE_VERSION;
-    replay.course = std::filesystem::path(game->levels[game->currentMapIndex]->file).filename().string();
+    replay.course = *course;
     platform::Result<std::string> hash = CourseHash(courseFolder / replay.course);
     if (!hash) {
         platform::Log::Warning("replay not kept: {}", hash.Error());
@@ -107,8 +131,12 @@ std::optional<Replay> ReplayRecorder::Current() const {
     replay.courseHash = *hash;
     replay.seed = platform::Random::Seed();
     replay.looksSeed = platform::Random::LooksSeed(replay.seed);
+    replay.startStates = _startStates;
+    replay.builtWithinFrame = _builtWithinFrame;
     replay.mode = game->gameMode;
+    replay.kind = KindOf(*game);
     replay.racers = game->activePlayerCount;
+    replay.laps = game->lapCount;
     replay.aiLevel = _aiLevel;
     replay.taps = _taps;
     replay.traceHash = fmt::format("{:016x}", _trace->Hash());

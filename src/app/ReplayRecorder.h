@@ -19,7 +19,7 @@ class TapInput;
 
 // Keeps every race the player finishes as a replay: it notes the player's taps by frame from the go signal,
 // hashes the race as the headless runner does, and hands the run to the store when the player's race is decided.
-// Tournament matches and bonus races are not kept: their racers are set up in ways a replay does not carry.
+// Tournament matches and bonus races are kept too, with their kind and laps, and run again as they were set up.
 class ReplayRecorder : public platform::Component {
 public:
     std::optional<ReplayStore> store;
@@ -35,6 +35,7 @@ public:
 
 private:
     void OnLevelCreated(Level* level);
+    void OnCountdown(int count);
     void OnGameStarted(Level* level);
     void OnTapTaken(TapInput* taps);
     void OnGameFinished(GameMode mode, int rank);
@@ -47,6 +48,9 @@ private:
     int _aiLevel = 0;
     std::vector<std::int64_t> _taps;
     std::optional<float> _finishTime;
+    RandomStates _startStates;
+    std::int64_t _builtFrame = 0;
+    bool _builtWithinFrame = false;
     std::vector<std::array<int, 2>> _path;
     bool _decided = false;
 };

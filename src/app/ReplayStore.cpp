@@ -56,8 +56,10 @@ std::optional<Replay> ReplayStore::Best(const std::string& course) const {
 }
 
 // A finished run beats no run and any slower one; a run that did not finish is never the best.
+// A tournament match (its own laps, one opponent drawn around the tour's level) and a bonus race (its laps, its
+// coins, alone) are not the course's race a ghost runs in, so only ordinary races and record attempts compete.
 bool ReplayStore::Beats(const Replay& run, const std::optional<Replay>& best) {
-    if (!run.finishTime) return false;
+    if (!run.finishTime || (run.kind != RaceKind::ordinary && run.kind != RaceKind::record)) return false;
     return !best || !best->finishTime || *run.finishTime < *best->finishTime;
 }
 

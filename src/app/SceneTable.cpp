@@ -24,6 +24,9 @@ const std::vector<NamedScene>& SceneTable::Scenes() {
         {"store-dances", BuildGameScene},
         {"store-racers", BuildGameScene},
         {"store-specials", BuildGameScene},
+        // A race paused by a keyboard's P or a pad's Start, its hints for that device.
+        {"pause", BuildGameScene},
+        {"pause-pad", BuildGameScene},
         {"figures", [](platform::Scene& scene, const Options&) { BuildFiguresScene(scene); }},
         {"text", BuildTextScene},
         // The promotion cards over the game.

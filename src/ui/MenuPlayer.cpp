@@ -4,6 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/QuitRequest.h"
+#include "services/PromotionCards.h"
 #include "ui/BonusFinishUi.h"
 #include "ui/FinishUi.h"
 #include "ui/LoadingPanel.h"
@@ -27,7 +28,10 @@ void MenuPlayer::Update() {
     if (!scene()->FindObjectsOfType<LoadingPanel>().empty()) return;
     // A press that found nothing (the screen was still fading in) is tried again.
     if (++_framesOnScreen % pauseFrames != 0) return;
-    if (BonusFinishUi* bonus = ui->bonusFinishUi.Get(); bonus && bonus->gameObject()->activeInHierarchy()) {
+    // A house card (a tip between races) lies over the screen until it is closed, as a player closes it.
+    if (PromotionCards* cards = scene()->FindObjectOfType<PromotionCards>(); cards && cards->interstitialShown()) {
+        if (cards->onCloseInterstitial) cards->onCloseInterstitial();
+    } else if (BonusFinishUi* bonus = ui->bonusFinishUi.Get(); bonus && bonus->gameObject()->activeInHierarchy()) {
         UiPress::Press(bonus->exitButton.Get());
     } else if (ui->CurrentPanel() == UiPanelType::MainMenu) {
         if (_racesPlayed >= races) {

@@ -246,11 +246,59 @@ std::vector<Layer> Marker() {
     return {{[](Point p) { return Triangle(p, {20, 100}, {108, 100}, {64, 28}) - 6; }, kWhite}};
 }
 
+// The hints' glyphs sit on a dark disc or cap of their own, so they read on every screen's colours.
+const Color kHintBacking = Color32(40, 30, 80);
+
+// A pad's four face buttons by place, the one meant lit: south (0, -1) or east (1, 0).
+std::vector<Layer> PadFace(Point lit) {
+    const Point c(64, 64);
+    std::vector<Layer> layers{{[c](Point p) { return Circle(p, c, 62); }, kHintBacking}};
+    for (const Point at : {Point(0, 1), Point(1, 0), Point(0, -1), Point(-1, 0)}) {
+        const Point centre = c + at * 34.0f;
+        const bool on = at == lit;
+        layers.push_back({[centre, on](Point p) { return Circle(p, centre, on ? 20.0f : 14.0f); },
+                          on ? Color(kWhite) : Color(1, 1, 1, 0.35f)});
+    }
+    return layers;
+}
+
+std::vector<Layer> PadSouth() { return PadFace({0, -1}); }
+std::vector<Layer> PadEast() { return PadFace({1, 0}); }
+
+// The pad's Start button: a small pill with the three bars of a menu.
+std::vector<Layer> PadStart() {
+    std::vector<Layer> layers{{[](Point p) { return Box(p, {64, 64}, {60, 42}, 40); }, kHintBacking}};
+    for (float y : {46.0f, 64.0f, 82.0f})
+        layers.push_back({[y](Point p) { return Bar(p, {40, y}, {88, y}, 5); }, kWhite});
+    return layers;
+}
+
+// A key cap; the hint writes the key's name on it.
+std::vector<Layer> Key() {
+    return {{[](Point p) {
+                 return Box(p, {64, 58}, {60, 52}, 18);
+             },
+             kHintBacking},
+            {[](Point p) {
+                 return Box(p, {64, 68}, {54, 44}, 14);
+             },
+             Color32(246, 244, 252)}};
+}
+
+// A tap of a finger or a click: a dot in a ring.
+std::vector<Layer> Pointer() {
+    const Point c(64, 64);
+    return {{[c](Point p) { return Circle(p, c, 62); }, kHintBacking},
+            {[c](Point p) { return std::abs(Circle(p, c, 38)) - 5; }, Color(1, 1, 1, 0.6f)},
+            {[c](Point p) { return Circle(p, c, 20); }, kWhite}};
+}
+
 std::shared_ptr<platform::Sprite> Draw(std::string_view name) {
     static const std::map<std::string, std::function<std::vector<Layer>()>, std::less<>> designs{
-        {"gold", Gold},   {"play", Play}, {"store", Store}, {"trophy", Trophy}, {"settings", Settings},
-        {"close", Close}, {"back", Back}, {"clock", Clock}, {"ring", Ring},     {"crown", Crown},
-        {"lock", Lock},   {"tick", Tick}, {"check", Check}, {"marker", Marker}};
+        {"gold", Gold},        {"play", Play},          {"store", Store}, {"trophy", Trophy},  {"settings", Settings},
+        {"close", Close},      {"back", Back},          {"clock", Clock}, {"ring", Ring},      {"crown", Crown},
+        {"lock", Lock},        {"tick", Tick},          {"check", Check}, {"marker", Marker},  {"pad-south", PadSouth},
+        {"pad-east", PadEast}, {"pad-start", PadStart}, {"key", Key},     {"pointer", Pointer}};
     const auto found = designs.find(name);
     if (found == designs.end()) return nullptr;
     return platform::Sprite::FromTexture(Paint("Icon " + found->first, found->second()), found->first);

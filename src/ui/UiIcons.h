@@ -10,7 +10,8 @@ namespace hopline {
 
 // The screens' icons, drawn in code from circles, bars and triangles with soft edges: gold, play, store,
 // trophy, settings, close and back, the record clock, the pairing ring,
-// the crown, lock, tick, round-won check and the season bar's marker. Each is drawn once and shared; an unknown
+// the crown, lock, tick, round-won check, the season bar's marker, and the hints' pad buttons (south, east,
+// Start), key cap and pointer. Each is drawn once and shared; an unknown
 // name gives none.
 class UiIcons {
 public:

@@ -1,9 +1,12 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "app/FrameLoopSteps.h"
+#include "app/GameScene.h"
 #include "app/Options.h"
 #include "app/RaceReport.h"
 #include "app/ReplayFile.h"
@@ -12,7 +15,10 @@
 #include "app/ReplayRun.h"
 #include "app/ReplayStore.h"
 #include "app/StarterRace.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/QuitRequest.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -66,6 +72,94 @@ TEST(ReplayTest, ARecordedRaceRunsAgainStepForStepOnEveryStarterCourseInBothMode
     }
 }
 
+// As after the menus or races before it: the game's clock has run on an odd number of frames and the streams have
+// been drawn on, yet the race run again from its replay alone is the same race.
+TEST(ReplayTest, ARaceAfterOtherFramesAndDrawsRunsAgainFromItsSavedStreamsOnAFreshRaceClock) {
+    for (int framesBefore : {7, 250}) {
+        SCOPED_TRACE(std::to_string(framesBefore) + " frames before");
+        test::TempDirectory folder;
+        const RaceResult result =
+            test::RunStarterRace(BotRace(GameMode::fixedLap, 2, 13), test::StarterScene(), [&](platform::Scene& scene) {
+                auto* recorder = scene.CreateGameObject("Replay Recorder")->AddComponent<ReplayRecorder>();
+                recorder->courseFolder = kCourses;
+                recorder->store.emplace(folder.Path());
+                scene.RunFrames(framesBefore, 1.0f / 47);
+                for (int i = 0; i < framesBefore; ++i) platform::Random::NextUInt();
+            });
+        platform::Result<Replay> replay = ReplayFile::Load(folder / "replay-000001.json");
+        ASSERT_TRUE(replay) << replay.Error();
+        ASSERT_TRUE(replay->startStates);
+        platform::Result<RaceRequest> request = ReplayPlayback::RequestFor(*replay, kCourses);
+        ASSERT_TRUE(request) << request.Error();
+        const RaceResult replayed = test::RunStarterRace(*request);
+        EXPECT_TRUE(ReplayPlayback::Matches(*replay, replayed)) << RaceReport::Text(replayed, 1);
+        EXPECT_EQ(replayed.traceHash, result.traceHash);
+    }
+}
+
+// The window's way through the menus: drawn frames of varying length turned into the game's frames, the player bot
+// pressing Play, racing and going back to the menu. Each of the races played in a row, not only the first, runs again
+// exactly from its replay alone.
+TEST(ReplayTest, RacesPlayedThroughTheMenusOnVaryingFramesEachRunAgainExactly) {
+    constexpr int kRaces = 3;
+    test::TempDirectory data;
+    Options options;
+    options.headless = true;
+    options.playerBot = true;
+    options.races = kRaces;
+    options.dataDir = data.Path().string();
+    platform::PlayerPrefs::OpenInDataDirectory(data.Path());
+    platform::Random::InitState(4);
+    {
+        platform::Scene scene;
+        platform::QuitRequest::Clear();
+        BuildGameScene(scene, options);
+        FrameLoopSteps steps;
+        const float drawn[] = {0.009f, 0.031f, 0.0167f, 0.004f, 0.0273f, 0.0167f, 0.052f};
+        for (std::size_t i = 0; i < 400000 && !platform::QuitRequest::requested(); ++i)
+            for (int due = steps.Add(drawn[i % std::size(drawn)]); due > 0; --due)
+                scene.RunFrame(FrameLoopSteps::FrameSeconds);
+    }
+    for (int race = 1; race <= kRaces; ++race) {
+        const fs::path file = data / "replays" / fmt::format("replay-{:06}.json", race);
+        ASSERT_TRUE(fs::exists(file)) << "race " << race << " was kept";
+        Options replay;
+        replay.headless = true;
+        replay.replayFile = file.string();
+        testing::internal::CaptureStdout();
+        const int status = RunReplay(replay);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(status, 0) << "race " << race << "\n" << printed;
+    }
+}
+
+TEST(ReplayTest, TournamentAndBonusRacesAreKeptWithTheirSetUpAndRunAgainButNeverAsTheCoursesBest) {
+    const struct {
+        RaceKind kind;
+        int racers;
+        int laps;
+    } cases[] = {{RaceKind::tournament, 2, 2}, {RaceKind::bonus, 1, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(RaceKindName(c.kind)));
+        test::TempDirectory folder;
+        RaceRequest asked = BotRace(GameMode::fixedLap, 1, 21);
+        asked.kind = c.kind;
+        asked.racers = c.racers;
+        asked.laps = c.laps;
+        RaceResult recorded;
+        const Replay replay = RecordRace(asked, folder.Path(), &recorded);
+        EXPECT_EQ(replay.kind, c.kind);
+        EXPECT_EQ(replay.laps, c.laps);
+        EXPECT_EQ(recorded.lapCount, c.laps);
+        platform::Result<RaceRequest> request = ReplayPlayback::RequestFor(replay, kCourses);
+        ASSERT_TRUE(request) << request.Error();
+        const RaceResult replayed = test::RunStarterRace(*request);
+        EXPECT_TRUE(ReplayPlayback::Matches(replay, replayed)) << RaceReport::Text(replayed, 1);
+        EXPECT_EQ(replayed.traceHash, recorded.traceHash);
+        EXPECT_FALSE(fs::exists(ReplayStore(folder.Path()).BestPath(replay.course)));
+    }
+}
+
 TEST(ReplayTest, AReplayOfAnotherVersionOrAChangedCourseIsRefused) {
     test::TempDirectory folder;
     const Replay replay = RecordRace(BotRace(GameMode::fixedLap, 0, 3), folder.Path());
@@ -116,8 +210,11 @@ Replay Sample() {
     replay.courseHash = "0123456789abcdef";
     replay.seed = 42;
     replay.looksSeed = 7;
+    replay.startStates = RandomStates{{1, 2, 3, 4}, {0xfedcba98, 0, 0, 1}};
     replay.mode = GameMode::fixedLap;
+    replay.kind = RaceKind::record;
     replay.racers = 4;
+    replay.laps = 5;
     replay.aiLevel = 30;
     replay.taps = {3, 40, 41};
     replay.traceHash = "fedcba9876543210";
@@ -149,6 +246,10 @@ TEST(ReplayFileTest, AReplayReadsBackAsWrittenAndABadOneSaysWhy) {
         {with("[3,40,41]", "[[[[1]]]]"), "nests no deeper"},
         {with("\"fedcba9876543210\"", "\"zz\""), "16 hexadecimal digits"},
         {with("\"racers\":4", "\"racers\":0"), "racers must be"},
+        {with("\"record\"", "\"friendly\""), "unknown kind"},
+        {with("\"laps\":5", "\"laps\":0"), "laps must be"},
+        {with("00000001000000020000000300000004", "0000000100000002"), "32 hexadecimal"},
+        {with("00000001000000020000000300000004", "00000000000000000000000000000000"), "not all zero"},
         {with("\"seed\":42,", ""), "seed"},
         {std::string(ReplayFile::MaxBytes + 1, ' '), "at most"},
     };

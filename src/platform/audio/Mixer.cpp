@@ -27,6 +27,13 @@ struct Sound {
 };
 
 struct MixerState {
+    // At the program's end the audio thread may still be mixing: it is stopped before the sounds it reads go.
+    ~MixerState() {
+        if (!open) return;
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+    }
+
     bool open = false;
     std::map<std::string, std::unique_ptr<Sound>> sounds;
     std::set<std::string> warned;

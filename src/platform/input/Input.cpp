@@ -35,6 +35,7 @@ struct InputState {
     glm::ivec2 move{0};
     Stamp moveFrame;
     Stamp focusLost;
+    InputDevice device = InputDevice::Pointer;
 };
 
 // The stick counts as pushed past this much, and as back at rest under half of it, so it never flickers.
@@ -143,6 +144,7 @@ glm::ivec2 Input::screenSize() { return State().screen; }
 
 void Input::FeedPointerDown(glm::vec2 pixel) {
     auto& s = State();
+    s.device = InputDevice::Pointer;
     s.position = pixel;
     s.held = true;
     // A second press in the same frame keeps the first: one tap per frame is what the game reads.
@@ -165,6 +167,7 @@ void Input::FeedKeyDown(KeyCode key) {
     auto& s = State();
     // A key held down repeats its down event; only the first one is a press.
     if (s.keysHeld[Index(key)]) return;
+    s.device = InputDevice::Keyboard;
     s.keysDown[Index(key)].frame = NextFrame();
     s.keysHeld[Index(key)] = true;
     if (const auto step = MoveOfKey(key)) FeedMove(*step);
@@ -191,6 +194,7 @@ void Input::FeedText(const std::string& utf8) {
 
 void Input::FeedScroll(glm::vec2 delta) {
     auto& s = State();
+    s.device = InputDevice::Pointer;
     if (s.scrollFrame.frame != NextFrame()) s.scroll = glm::vec2(0);
     s.scrollFrame.frame = NextFrame();
     s.scroll += delta;
@@ -199,6 +203,7 @@ void Input::FeedScroll(glm::vec2 delta) {
 void Input::FeedPadButtonDown(PadButton button) {
     auto& s = State();
     if (s.padHeld[Index(button)]) return;
+    s.device = InputDevice::Pad;
     s.padHeld[Index(button)] = true;
     s.padDown[Index(button)].frame = NextFrame();
     if (const auto step = MoveOfButton(button)) FeedMove(*step);
@@ -212,6 +217,7 @@ void Input::FeedPadStick(glm::vec2 stick) {
     // A new push along an axis is one move; pushed along both at once, the vertical one counts.
     if (step.x != 0 && step.x != s.stickStep.x) FeedMove({step.x, 0});
     if (step.y != 0 && step.y != s.stickStep.y) FeedMove({0, step.y});
+    if (step != glm::ivec2(0) && step != s.stickStep) s.device = InputDevice::Pad;
     s.stickStep = step;
 }
 
@@ -223,6 +229,8 @@ void Input::FeedFocusLost() {
     s.padHeld.fill(false);
     s.held = false;
 }
+
+InputDevice Input::LastDevice() { return State().device; }
 
 void Input::InjectPress(glm::vec2 pixel) {
     FeedPointerDown(pixel);
@@ -237,8 +245,10 @@ void Input::InjectKey(KeyCode key) {
 void Input::Reset() {
     auto& s = State();
     const glm::ivec2 screen = s.screen;
+    const InputDevice device = s.device;
     s = InputState{};
     s.screen = screen;
+    s.device = device;
 }
 
 }  // namespace hopline::platform

@@ -11,6 +11,9 @@ enum class KeyCode { Space, Escape, Return, Backspace, Left, Right, Up, Down, Ta
 // A game controller's buttons by place, as SDL's game-controller layer names them whatever the pad prints on them.
 enum class PadButton { South, East, West, North, Start, Back, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
 
+// What the player last gave input with: the screens' hints show its keys or buttons.
+enum class InputDevice { Pointer, Keyboard, Pad };
+
 // One primary pointer (mouse or touch) and a few keys. Pixel positions are measured from the window's
 // bottom-left corner, y up. Events arrive between frames (from the window, or injected by tests and bots)
 // and belong to the next frame: during that whole frame the "began this frame" questions answer yes.
@@ -45,6 +48,9 @@ public:
     static std::optional<glm::ivec2> MoveDown();
     // The window lost the focus during the last frame.
     static bool FocusLost();
+    // The device of the latest press, push or scroll; the pointer (mouse or touch) before any. It stays from one
+    // scene to the next, as the player's hands do.
+    static InputDevice LastDevice();
 
     // The screen in pixels; the window sets it, tests may. Space taps at its centre.
     static void SetScreenSize(int width, int height);

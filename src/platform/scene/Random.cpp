@@ -17,6 +17,12 @@ void Random::InitState(std::uint64_t seed) {
 
 std::uint64_t Random::Seed() { return _seed; }
 
+bool Random::Stream::SetState(const State& state) {
+    if (state == State{}) return false;
+    for (std::size_t i = 0; i < state.size(); ++i) _s[i] = state[i];
+    return true;
+}
+
 std::uint32_t Random::Stream::NextUInt() {
     const std::uint32_t result = Rotl(_s[1] * 5, 7) * 9;
     const std::uint32_t t = _s[1] << 9;

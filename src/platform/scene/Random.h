@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 namespace hopline::platform {
@@ -13,6 +14,9 @@ public:
     // One generator: xoshiro128**, seeded by splitmix64.
     class Stream {
     public:
+        // Everything the generator is: a stream set to a state it had draws what it drew from there.
+        using State = std::array<std::uint32_t, 4>;
+
         constexpr explicit Stream(std::uint64_t seed) { InitState(seed); }
 
         constexpr void InitState(std::uint64_t seed) {
@@ -30,6 +34,9 @@ public:
         // A float from 0 to 1, both included.
         float value();
         std::uint32_t NextUInt();
+        State state() const { return {_s[0], _s[1], _s[2], _s[3]}; }
+        // The all-zero state is the one xoshiro never leaves, so it is refused (false) and the stream kept.
+        bool SetState(const State& state);
 
     private:
         static constexpr std::uint64_t SplitMix(std::uint64_t& x) {
@@ -61,6 +68,8 @@ public:
 
     // The looks stream.
     static Stream& Looks() { return _looks; }
+    // The simulation stream itself, to take its state where a race begins and set it back for the race run again.
+    static Stream& Simulation() { return _simulation; }
 
 private:
     static inline std::uint64_t _seed = 0;

@@ -81,6 +81,15 @@ void Scene::Register(Component* component) {
     for (HookList* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) list->components.push_back(component);
 }
 
+void Scene::RestartGameClock() {
+    auto& t = Time::_state;
+    _scheduler.ShiftGameTime(-t.time);
+    t.time = 0;
+    t.fixedTime = 0;
+    _accumulator = 0;
+    _scheduler.SetClock({t.time, t.realtime, t.frameCount});
+}
+
 template <class Hook>
 void Scene::ForEachRunning(const char* name, HookList& list, Hook hook) {
     // Components added during the walk are appended and have not started, so they wait for the next frame.

@@ -79,6 +79,9 @@ public:
     bool RunUntil(const std::function<bool()>& done, int maxFrames, float frameDelta = 1.0f / 60.0f);
     void RunFrames(int frames, float frameDelta = 1.0f / 60.0f);
     void SetFixedDeltaTime(float seconds);
+    // Game time and fixed time start again from 0 with no part of a fixed step carried over, so whatever ran
+    // before, the steps that follow fall on the same frames; waits in progress keep the time they have left.
+    void RestartGameClock();
     void SetApplicationPaused(bool paused);
 
     Scheduler& scheduler() { return _scheduler; }

@@ -62,6 +62,10 @@ void Scheduler::ResumeWhere(Ready ready) {
     Sweep();
 }
 
+void Scheduler::ShiftGameTime(double seconds) {
+    for (auto& sequence : _sequences) sequence->ShiftGameWait(seconds);
+}
+
 void Scheduler::ResumeAfterFixedStep() {
     ResumeWhere([](const WaitState& w) { return w.kind == WaitKind::FixedUpdate; });
 }

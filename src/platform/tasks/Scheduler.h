@@ -34,6 +34,8 @@ public:
     // The clocks from now on: waits begun are measured from them and resumed against them.
     void SetClock(const TaskClock& clock) { _clock = clock; }
     const TaskClock& Clock() const { return _clock; }
+    // Game time jumps by `seconds`: the waits on it move with it and end when they would have.
+    void ShiftGameTime(double seconds);
     void ReportError(const std::string& error) const;
 
     void ResumeAfterFixedStep();

@@ -31,6 +31,10 @@ public:
 
     // Begins `wait` at the scheduler's present time, with `leaf` the coroutine to resume when it is over.
     void SetSuspended(std::coroutine_handle<> leaf, WaitState wait);
+    // Game time jumped by `seconds`; a wait on it ends as far ahead as it did.
+    void ShiftGameWait(double seconds) {
+        if (_wait.kind == WaitKind::GameSeconds) _wait.until += seconds;
+    }
     void MarkFinished() { _finished = true; }
     // The sequence ended on an error; its scheduler's owner hears of it.
     void Fail(const std::string& error) const;

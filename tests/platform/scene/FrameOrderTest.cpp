@@ -101,6 +101,45 @@ TEST_F(SceneTest, FixedStepsFollowTheFrameRate) {
     }
 }
 
+namespace {
+
+// Counts its fixed steps per frame, and says when a wait of 1 s begun at its start ended.
+class StepsAndWait : public Counter {
+public:
+    std::vector<int> stepsPerFrame;
+    double waitEndedAt = -1;
+    void Start() override { StartCoroutine(WaitASecond()); }
+    void Update() override {
+        stepsPerFrame.push_back(fixedSteps - _before);
+        _before = fixedSteps;
+    }
+
+private:
+    Task WaitASecond() {
+        co_await WaitForSeconds(1.0f);
+        waitEndedAt = Time::realtimeAsDouble();
+    }
+    int _before = 0;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, ARestartedGameClockStepsAsAFreshSceneAndLetsWaitsRunOut) {
+    const auto stepsAfter = [](int framesBefore) {
+        Scene scene;
+        auto* counter = scene.CreateGameObject("c")->AddComponent<StepsAndWait>();
+        scene.RunFrames(framesBefore, 1.0f / 60);
+        scene.RestartGameClock();
+        EXPECT_EQ(Time::time(), 0.0f);
+        counter->stepsPerFrame.clear();
+        scene.RunFrames(90, 1.0f / 60);
+        EXPECT_NEAR(counter->waitEndedAt, 1.0 + 1.0 / 60, 1.0 / 60) << "restarted after " << framesBefore << " frames";
+        return counter->stepsPerFrame;
+    };
+    const std::vector<int> fresh = stepsAfter(1);
+    for (int before : {2, 7, 41}) EXPECT_EQ(stepsAfter(before), fresh) << before << " frames before";
+}
+
 TEST_F(SceneTest, TimeScaleSlowsGameTimeButNotRealTime) {
     Scene scene;
     Time::SetTimeScale(0.5f);

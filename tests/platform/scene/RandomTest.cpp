@@ -55,3 +55,16 @@ TEST(RandomTest, TheLooksStreamIsSeededTooAndRunsApart) {
     for (int i = 0; i < 200; ++i) seen.insert(Random::Looks().Range(0, 1));
     EXPECT_EQ(seen, (std::set<int>{0, 1}));
 }
+
+TEST(RandomTest, AStreamSetBackToAStateItHadDrawsTheSameAgainAndRefusesTheDeadState) {
+    Random::InitState(5);
+    for (int i = 0; i < 37; ++i) Random::NextUInt();
+    const Random::Stream::State midway = Random::Simulation().state();
+    std::vector<std::uint32_t> after;
+    for (int i = 0; i < 10; ++i) after.push_back(Random::NextUInt());
+    Random::InitState(99);
+    ASSERT_TRUE(Random::Simulation().SetState(midway));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Random::NextUInt(), after[i]);
+    EXPECT_FALSE(Random::Simulation().SetState({}));
+    EXPECT_NE(Random::Simulation().state(), Random::Stream::State{});
+}

@@ -1,0 +1,113 @@
+#include "ui/ButtonHints.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/LocalisedText.h"
+#include "ui/UiIcons.h"
+
+namespace hopline {
+namespace {
+
+using platform::InputDevice;
+
+constexpr float kGlyphSide = 84;
+// A key cap is wider than a button, so "Enter" fits on it.
+constexpr float kKeyWidth = 124;
+constexpr float kTextWidth = 250;
+constexpr float kTextSize = 44;
+constexpr float kGap = 16;
+constexpr float kHintWidth = kKeyWidth + kGap + kTextWidth;
+constexpr float kBetween = 40;
+
+platform::RectTransform* Element(platform::Scene& scene, const std::string& name, platform::Transform* parent,
+                                 glm::vec2 at, glm::vec2 size) {
+    platform::RectTransform* rect = platform::Canvas::CreateElement(scene, name, parent);
+    rect->SetSize(size);
+    rect->SetAnchoredPosition(at);
+    return rect;
+}
+
+}  // namespace
+
+ButtonHints::Glyph ButtonHints::GlyphOf(HintAction action, InputDevice device) {
+    // A mouse or a finger presses what it touches and has nothing to back out or pause with: only the tap shows.
+    if (device == InputDevice::Pointer) return action == HintAction::Select ? Glyph{"pointer", ""} : Glyph{"", ""};
+    const bool pad = device == InputDevice::Pad;
+    switch (action) {
+        case HintAction::Back:
+            return pad ? Glyph{"pad-east", ""} : Glyph{"key", "Esc"};
+        case HintAction::Pause:
+            return pad ? Glyph{"pad-start", ""} : Glyph{"key", "P"};
+        case HintAction::Select:
+            break;
+    }
+    return pad ? Glyph{"pad-south", ""} : Glyph{"key", "Enter"};
+}
+
+ButtonHints* ButtonHints::Build(platform::Scene& scene, platform::Transform* parent, glm::vec2 anchor,
+                                glm::vec2 position, const std::vector<Hint>& hints, platform::Color textColor) {
+    const float width = static_cast<float>(hints.size()) * (kHintWidth + kBetween) - kBetween;
+    platform::RectTransform* row = Element(scene, "Button Hints", parent, position, {width, kGlyphSide});
+    row->SetAnchors(anchor, anchor);
+    auto* self = row->gameObject()->AddComponent<ButtonHints>();
+    for (std::size_t i = 0; i < hints.size(); ++i) {
+        const float left = -width / 2 + static_cast<float>(i) * (kHintWidth + kBetween);
+        platform::RectTransform* glyph =
+            Element(scene, "Hint Glyph", row->transform(), {left + kGlyphSide / 2, 0}, {kGlyphSide, kGlyphSide});
+        auto* image = glyph->gameObject()->AddComponent<platform::Image>();
+        image->raycastTarget = false;
+        platform::RectTransform* capText = Element(scene, "Hint Key", glyph->transform(), {0, 4}, {kKeyWidth, 60});
+        capText->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        auto* caption = capText->gameObject()->AddComponent<platform::Label>();
+        caption->fontSize = 30;
+        caption->color = platform::Color(0.16f, 0.12f, 0.31f, 1);
+        caption->enableWordWrapping = false;
+        caption->raycastTarget = false;
+        platform::RectTransform* text =
+            Element(scene, "Hint Text", row->transform(), {left + kGlyphSide + kGap + kTextWidth / 2, 0},
+                    {kTextWidth, kGlyphSide});
+        auto* label = text->gameObject()->AddComponent<platform::Label>();
+        label->fontSize = kTextSize;
+        label->alignment = platform::TextAlignment::Left;
+        label->color = textColor;
+        label->enableAutoSizing = true;
+        label->raycastTarget = false;
+        auto* localised = text->gameObject()->AddComponent<LocalisedText>();
+        localised->key = hints[i].textKey;
+        localised->Apply();
+        self->_hints.push_back({hints[i].action, image, caption, text, left});
+    }
+    self->Show(platform::Input::LastDevice());
+    return self;
+}
+
+// Read every frame, so the row has changed by the time the screen is drawn after the press that changed it.
+void ButtonHints::LateUpdate() {
+    if (platform::Input::LastDevice() != _device) Show(platform::Input::LastDevice());
+}
+
+void ButtonHints::Show(InputDevice device) {
+    _device = device;
+    for (const Shown& hint : _hints) {
+        const Glyph glyph = GlyphOf(hint.action, device);
+        const float width = glyph.caption.empty() ? kGlyphSide : kKeyWidth;
+        if (platform::Image* image = hint.glyph.Get()) {
+            image->gameObject()->SetActive(!glyph.icon.empty());
+            image->sprite = UiIcons::Get(glyph.icon);
+            image->rectTransform()->SetWidth(width);
+            image->rectTransform()->SetAnchoredPosition({hint.left + width / 2, 0});
+        }
+        // The text follows its glyph closely, whichever width the glyph has.
+        if (platform::RectTransform* text = hint.text.Get()) {
+            text->gameObject()->SetActive(!glyph.icon.empty());
+            text->SetAnchoredPosition({hint.left + width + kGap + kTextWidth / 2, 0});
+        }
+        if (platform::Label* caption = hint.caption.Get()) caption->SetText(std::string(glyph.caption));
+    }
+}
+
+}  // namespace hopline
