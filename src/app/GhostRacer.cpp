@@ -43,7 +43,8 @@ void GhostRacer::OnDestroy() {
 
 std::optional<Replay> GhostRacer::BestOnThisCourse() const {
     const GameManager* game = GameManager::Instance;
-    if (!store || !game || game->currentMapIndex < 0 || game->currentMapIndex >= static_cast<int>(game->levels.size()))
+    if (!store || !game || game->currentMapIndex < 0 ||
+        game->currentMapIndex >= static_cast<int>(game->levels.size()) || !game->levels[game->currentMapIndex])
         return std::nullopt;
     const bool wanted = game->isRecordMode || platform::PlayerPrefs::GetInt(SettingKey, 0) == 1;
     if (!wanted || game->isTournamentGame || game->isBonusMode) return std::nullopt;

@@ -55,6 +55,7 @@ std::string RaceReport::Json(const RaceResult& race) {
     nlohmann::ordered_json object;
     object["mode"] = GameModeName(race.mode);
     object["map"] = race.map;
+    object["course"] = race.course;
     object["seed"] = race.seed;
     object["lapCount"] = race.lapCount;
     object["racers"] = std::move(racers);

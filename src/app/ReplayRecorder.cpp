@@ -94,7 +94,7 @@ void ReplayRecorder::OnGameFinished(GameMode mode, int rank) {
 std::optional<Replay> ReplayRecorder::Current() const {
     GameManager* game = GameManager::Instance;
     if (!game || !_goFrame || game->currentMapIndex < 0 ||
-        game->currentMapIndex >= static_cast<int>(game->levels.size()))
+        game->currentMapIndex >= static_cast<int>(game->levels.size()) || !game->levels[game->currentMapIndex])
         return std::nullopt;
     Replay replay;
     replay.version = HOPLINE_VERSION;
