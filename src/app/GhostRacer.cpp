@@ -48,9 +48,9 @@ std::optional<Replay> GhostRacer::BestOnThisCourse() const {
         return std::nullopt;
     const bool wanted = game->isRecordMode || platform::PlayerPrefs::GetInt(SettingKey, 0) == 1;
     if (!wanted || game->isTournamentGame || game->isBonusMode) return std::nullopt;
-    const std::string course = std::filesystem::path(game->levels[game->currentMapIndex]->file).filename().string();
-    std::optional<Replay> best = store->Best(course);
-    const platform::Result<std::string> hash = CourseHash(courseFolder / course);
+    const CourseDefinition& course = *game->levels[game->currentMapIndex];
+    std::optional<Replay> best = store->Best(course.id);
+    const platform::Result<std::string> hash = CourseHash(courseFolder / course.file);
     if (!best || best->path.empty() || !hash || *hash != best->courseHash) return std::nullopt;
     return best;
 }

@@ -1,9 +1,12 @@
 #include "app/ReplayFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "course/CourseLoader.h"
 #include "platform/data/Json.h"
 #include "platform/data/TextFile.h"
 
@@ -70,7 +73,7 @@ Replay FromJson(const Json& j) {
     r.version = j.at("version").get<std::string>();
     r.course = j.at("course").get<std::string>();
     if (!ReplayFile::IsPlainCourseName(r.course))
-        throw std::invalid_argument("the course \"" + r.course + "\" is not a course file name");
+        throw std::invalid_argument("the course \"" + r.course + "\" is not a course id");
     r.courseHash = j.at("courseHash").get<std::string>();
     HexHash(j.at("courseHash"));
     r.seed = j.at("seed").get<std::uint64_t>();
@@ -94,9 +97,9 @@ Replay FromJson(const Json& j) {
 }  // namespace
 
 bool ReplayFile::IsPlainCourseName(const std::string& name) {
-    const std::filesystem::path path(name);
-    return !name.empty() && name.find_first_of("/\\") == std::string::npos && path.filename() == path &&
-           path.extension() == ".json" && name.front() != '.';
+    const auto plain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; };
+    return !name.empty() && name.size() <= CourseLoader::kMaxIdLength + 5 && name.front() != '.' &&
+           std::all_of(name.begin(), name.end(), plain);
 }
 
 platform::Result<Replay> ReplayFile::Parse(std::string_view text) {

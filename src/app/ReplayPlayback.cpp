@@ -2,24 +2,24 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CourseHash.h"
 #include "app/ReplayFile.h"
+#include "course/CourseLoader.h"
 
 namespace hopline {
 namespace {
 
-// The course files in the order the race manager loads them, so a file's place is its map index.
-std::vector<std::string> CourseFiles(const std::filesystem::path& folder) {
-    std::vector<std::string> files;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->path().extension() == ".json") files.push_back(it->path().filename().string());
-    std::sort(files.begin(), files.end());
-    return files;
+// The course's place in the folder (its map index): by id, or by file name for a replay of an older version.
+std::optional<std::size_t> PlaceOf(const CourseFolder& folder, const std::string& course) {
+    for (std::size_t i = 0; i < folder.slots.size(); ++i) {
+        const CourseFolder::Slot& slot = folder.slots[i];
+        if (slot.course && (slot.course->id == course || slot.file == course)) return i;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -29,11 +29,11 @@ platform::Result<RaceRequest> ReplayPlayback::RequestFor(const Replay& replay,
     if (replay.version != HOPLINE_VERSION)
         return platform::Failure{fmt::format("the replay was made by version {} of the game; this is version {}",
                                              replay.version, HOPLINE_VERSION)};
-    const std::vector<std::string> courses = CourseFiles(courseFolder);
-    const auto course = std::find(courses.begin(), courses.end(), replay.course);
-    if (!ReplayFile::IsPlainCourseName(replay.course) || course == courses.end())
+    const CourseFolder courses = CourseLoader::ReadFolder(courseFolder);
+    const std::optional<std::size_t> place = PlaceOf(courses, replay.course);
+    if (!ReplayFile::IsPlainCourseName(replay.course) || !place)
         return platform::Failure{fmt::format("the replay's course {} is not among the game's courses", replay.course)};
-    platform::Result<std::string> hash = CourseHash(courseFolder / replay.course);
+    platform::Result<std::string> hash = CourseHash(courseFolder / courses.slots[*place].file);
     if (!hash) return platform::Failure{hash.Error()};
     if (*hash != replay.courseHash)
         return platform::Failure{fmt::format(
@@ -41,7 +41,7 @@ platform::Result<RaceRequest> ReplayPlayback::RequestFor(const Replay& replay,
     RaceRequest request;
     request.seed = replay.seed;
     request.mode = replay.mode;
-    request.map = static_cast<int>(course - courses.begin());
+    request.map = static_cast<int>(*place);
     request.racers = replay.racers;
     request.aiLevel = replay.aiLevel;
     request.taps = replay.taps;

@@ -98,8 +98,9 @@ std::optional<Replay> ReplayRecorder::Current() const {
         return std::nullopt;
     Replay replay;
     replay.version = HOPLINE_VERSION;
-    replay.course = std::filesystem::path(game->levels[game->currentMapIndex]->file).filename().string();
-    platform::Result<std::string> hash = CourseHash(courseFolder / replay.course);
+    const CourseDefinition& course = *game->levels[game->currentMapIndex];
+    replay.course = course.id;
+    platform::Result<std::string> hash = CourseHash(courseFolder / course.file);
     if (!hash) {
         platform::Log::Warning("replay not kept: {}", hash.Error());
         return std::nullopt;
