@@ -59,6 +59,7 @@ std::string RaceReport::Json(const RaceResult& race) {
     object["seed"] = race.seed;
     object["lapCount"] = race.lapCount;
     object["racers"] = std::move(racers);
+    object["timedOut"] = race.timedOut;
     object["simulatedSeconds"] = Millis(race.simulatedSeconds);
     object["frames"] = race.frames;
     object["wallSeconds"] = Millis(race.wallSeconds);
