@@ -1,6 +1,6 @@
-// Stored JSON records: the personal bests ("MyRecords" by map index, "CourseRecords" by course id), the tours (remote "TourInfos" and data/tours.json),
-// the world-record table, the per-map racer counts (remote "LevelInfo") and the social-media promotion (remote
-// "SocialMediaCharacter").
+// Stored JSON records: the personal bests ("MyRecords" by map index, "CourseRecords" by course id), the tours (remote
+// "TourInfos" and data/tours.json), the world-record table, the per-map racer counts (remote "LevelInfo") and the
+// social-media promotion (remote "SocialMediaCharacter").
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

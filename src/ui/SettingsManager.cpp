@@ -97,7 +97,7 @@ void SettingsManager::BindMapSelector(const UiWidgets& w) {
         {"firstMapButton", &GameManager::GoToFirstMap},      {"lastMapButton", &GameManager::GoToLastMap},
         {"addGoldButton", &GameManager::AddGoldForSettings}, {"privacyButton", &GameManager::GoToPP}};
     for (const auto& [name, step] : steps)
-        w.Get<platform::Button>(name)->onClick.Subscribe([mapText, step] {
+        w.Get<platform::Button>(name)->onClick.Subscribe([mapText, step = step] {
             GameManager* game = GameManager::Instance;
             if (!game) return;
             (game->*step)();
