@@ -80,6 +80,8 @@ void MapRecordManager::SetMyRecords(LevelRecordData records) {
         PlayerPrefs::SetString(kMyRecordsKey, platform::ToJson(_myRecords));
         return;
     }
+    // A map whose course did not load has no id to keep a time by, so it shows none either.
+    std::erase_if(_myRecords.mapData, [](const MapData& entry) { return CourseIds::Of(entry.mapID).empty(); });
     // The table replaces the bests of this build's courses; the others' stay for a build that has them.
     std::erase_if(_byCourse.courses, [](const auto& entry) { return CourseIds::IndexOf(entry.course).has_value(); });
     for (const MapData& entry : _myRecords.mapData)

@@ -70,6 +70,9 @@ TEST_F(ProgressByCourseTest, WithASkippedCourseNoOldIndexIsReadAndTheMoveWaitsFo
     best.SaveTimeOfMap(1, 50.0f);
     MapRecordManager::Instance().SetMyRecords(best);
     EXPECT_EQ(Values::GetCompletedMapIDs(), (std::vector<int>{1}));
+    best.SaveTimeOfMap(0, 20.0f);
+    MapRecordManager::Instance().SetMyRecords(best);
+    EXPECT_EQ(MapRecordManager::Instance().MyRecords().GetTimeOfMap(0), 0.0f) << "the skipped course has no time";
     EXPECT_EQ(PlayerPrefs::GetInt(CourseKeyMigration::kDoneKey, 0), 0);
     ExpectOldKeysUntouched();
 

@@ -87,7 +87,8 @@ SoakFigures BatchRunner::Run(const std::vector<Batch>& batches) {
             const int pid = Start(batches[next], static_cast<int>(next));
             if (pid < 0) {
                 ++figures.crashes;
-                figures.faults.push_back("cannot start " + CommandLine(_hopline, batches[next]));
+                if (figures.faults.size() < 20)
+                    figures.faults.push_back("cannot start " + CommandLine(_hopline, batches[next]));
             } else {
                 running[pid] = static_cast<int>(next);
             }
