@@ -151,6 +151,8 @@ TEST(ReplayFileTest, AReplayReadsBackAsWrittenAndABadOneSaysWhy) {
         {with("\"01_meadow_dash.json\"", "\"/tmp/x.json\""), "not a course id"},
         {with("\"fixedLap\"", "\"sprint\""), "unknown mode"},
         {with("[3,40,41]", "[0]"), "frame number from 1"},
+        {with("[3,40,41]", "[3,9.53e57]"), "a tap must be a whole number"},
+        {with("\"seed\":42,", "\"seed\":4.2e30,"), "seed must be a whole number"},
         {with("[3,40,41]", "[[[[1]]]]"), "nests no deeper"},
         {with("\"fedcba9876543210\"", "\"zz\""), "16 hexadecimal digits"},
         {with("\"racers\":4", "\"racers\":0"), "racers must be"},
