@@ -10,14 +10,8 @@
 #include "progression/Values.h"
 
 namespace hopline {
-namespace {
 
 using platform::PlayerPrefs;
-
-constexpr const char* kLastBonusLevelID = "LastBonusLevelID";
-constexpr const char* kLastBonusCourse = "LastBonusCourse";
-
-}  // namespace
 
 void CourseKeyMigration::RunOnce() {
     if (!CourseIds::Complete() || PlayerPrefs::GetInt(kDoneKey, 0) == 1) return;
@@ -60,9 +54,9 @@ void CourseKeyMigration::MoveRecords() {
 }
 
 void CourseKeyMigration::MoveLastBonusMap() {
-    if (!PlayerPrefs::HasKey(kLastBonusLevelID) || PlayerPrefs::HasKey(kLastBonusCourse)) return;
-    const std::string course = CourseIds::Of(PlayerPrefs::GetInt(kLastBonusLevelID, 0));
-    if (!course.empty()) PlayerPrefs::SetString(kLastBonusCourse, course);
+    if (!PlayerPrefs::HasKey(Values::kLastBonusLevelIDKey) || PlayerPrefs::HasKey(Values::kLastBonusCourseKey)) return;
+    const std::string course = CourseIds::Of(PlayerPrefs::GetInt(Values::kLastBonusLevelIDKey, 0));
+    if (!course.empty()) PlayerPrefs::SetString(Values::kLastBonusCourseKey, course);
 }
 
 }  // namespace hopline

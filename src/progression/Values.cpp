@@ -18,8 +18,6 @@ constexpr std::string_view kNickname = "nickname";
 constexpr std::string_view kCompletedMapIDs = "CompletedMapIDs";
 constexpr std::string_view kOldUserOperationFinished = "OldUserCompletedMapIDsOperationFinished";
 constexpr std::string_view kCompletedCourses = "CompletedCourses";
-constexpr std::string_view kLastBonusLevelID = "LastBonusLevelID";
-constexpr std::string_view kLastBonusCourse = "LastBonusCourse";
 
 bool ParseInt(std::string_view piece, int& value) {
     const char* end = piece.data() + piece.size();
@@ -100,17 +98,17 @@ void Values::AddCompletedMapID(int mapIndex) {
 }
 
 int Values::LastBonusLevelID() {
-    if (!CourseIds::Known()) return PlayerPrefs::GetInt(kLastBonusLevelID, 0);
+    if (!CourseIds::Known()) return PlayerPrefs::GetInt(kLastBonusLevelIDKey, 0);
     CourseKeyMigration::RunOnce();
-    return CourseIds::IndexOf(PlayerPrefs::GetString(kLastBonusCourse, "")).value_or(0);
+    return CourseIds::IndexOf(PlayerPrefs::GetString(kLastBonusCourseKey, "")).value_or(0);
 }
 
 void Values::SetLastBonusLevelID(int mapIndex) {
     const std::string course = CourseIds::Of(mapIndex);
     if (!CourseIds::Known())
-        PlayerPrefs::SetInt(kLastBonusLevelID, mapIndex);
+        PlayerPrefs::SetInt(kLastBonusLevelIDKey, mapIndex);
     else if (!course.empty())
-        PlayerPrefs::SetString(kLastBonusCourse, course);
+        PlayerPrefs::SetString(kLastBonusCourseKey, course);
 }
 
 // A stored flag is true only when it is exactly 1.

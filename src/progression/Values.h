@@ -9,6 +9,10 @@ namespace hopline {
 // so two readers of one key always agree; a caller that needs a value many times per frame keeps a copy.
 class Values {
 public:
+    // The last normal race's map: by map index in an older version, by course id now.
+    static constexpr const char* kLastBonusLevelIDKey = "LastBonusLevelID";
+    static constexpr const char* kLastBonusCourseKey = "LastBonusCourse";
+
     // Normal races finished; 0 for a player who has never finished one.
     static int GameCount();
     static void SetGameCount(int value);
