@@ -1,6 +1,6 @@
-// Stored JSON records: the personal bests ("MyRecords"), the tours (remote "TourInfos" and data/tours.json),
-// the world-record table, the per-map racer counts (remote "LevelInfo") and the social-media promotion (remote
-// "SocialMediaCharacter").
+// Stored JSON records: the personal bests ("MyRecords" by map index, "CourseRecords" by course id), the tours (remote
+// "TourInfos" and data/tours.json), the world-record table, the per-map racer counts (remote "LevelInfo") and the
+// social-media promotion (remote "SocialMediaCharacter").
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include "QuietLog.h"
 #include "core/LevelPlayerInfo.h"
 #include "platform/data/Json.h"
+#include "progression/CourseRecordData.h"
 #include "progression/LevelRecordData.h"
 #include "progression/Tours.h"
 #include "progression/WorldRecordData.h"
@@ -32,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (auto records = platform::FromJson<LevelRecordData>(text)) {
         for (const MapData& entry : records->mapData) records->SaveTimeOfMap(entry.mapID, entry.time);
+        ReadsBack(*records);
+    }
+    if (auto records = platform::FromJson<CourseRecordData>(text)) {
+        for (const CourseRecordData::Entry& entry : records->courses) records->Save(entry.course, entry.time);
         ReadsBack(*records);
     }
     if (auto tours = platform::FromJson<Tours>(text)) ReadsBack(*tours);

@@ -6,6 +6,7 @@
 #include "app/CourseHash.h"
 #include "app/ReplayCourse.h"
 #include "core/GameManager.h"
+#include "course/CourseDefinition.h"
 #include "movement/Controller.h"
 #include "movement/TapInput.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -43,12 +44,13 @@ void GhostRacer::OnDestroy() {
 
 std::optional<Replay> GhostRacer::BestOnThisCourse() const {
     const GameManager* game = GameManager::Instance;
-    const std::optional<std::string> course = game ? ReplayCourse::OfRace(*game) : std::nullopt;
+    const CourseDefinition* course = game ? ReplayCourse::OfRace(*game) : nullptr;
     if (!store || !course) return std::nullopt;
     const bool wanted = game->isRecordMode || platform::PlayerPrefs::GetInt(SettingKey, 0) == 1;
     if (!wanted || game->isTournamentGame || game->isBonusMode) return std::nullopt;
-    std::optional<Replay> best = store->Best(*course);
-    const platform::Result<std::string> hash = CourseHash(courseFolder / *course);
+    std::optional<Replay> best = store->Best(course->id);
+    const platform::Result<std::string> hash =
+        CourseHash(courseFolder / std::filesystem::path(course->file).filename());
     if (!best || best->path.empty() || !hash || *hash != best->courseHash) return std::nullopt;
     return best;
 }

@@ -238,8 +238,15 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     return parsed;
 }
 
-std::optional<std::string> CheckMapAgainstCourses(const Options& options, int courseCount) {
-    if (!options.map || *options.map < courseCount) return std::nullopt;
+std::optional<std::string> CheckMapAgainstCourses(const Options& options, const CourseFolder& courses) {
+    const int courseCount = static_cast<int>(courses.slots.size());
+    if (options.map && *options.map < courseCount) {
+        const CourseFolder::Slot& slot = courses.slots[static_cast<std::size_t>(*options.map)];
+        if (slot.course) return std::nullopt;
+        return fmt::format("hopline: course {} skipped: {}; --map {} is not available\n", slot.file, slot.error,
+                           *options.map);
+    }
+    if (!options.map) return std::nullopt;
     if (courseCount == 0) return fmt::format("hopline: --map {}: there are no courses to race on\n", *options.map);
     return fmt::format("hopline: --map {}: expected a course index from 0 to {} (there are {} courses)\n", *options.map,
                        courseCount - 1, courseCount);

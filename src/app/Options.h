@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "course/CourseFolder.h"
 #include "platform/scene/LogLevel.h"
 
 namespace hopline {
@@ -59,7 +60,8 @@ struct ParsedOptions {
 };
 ParsedOptions ParseOptions(int argc, char** argv);
 
-// The course count is known once the courses are read: an error for a --map past the last course.
-std::optional<std::string> CheckMapAgainstCourses(const Options& options, int courseCount);
+// The courses are known once their files are read: an error for a --map past the last course file, or on a file
+// that was skipped (its place stays empty, so no other course takes its number).
+std::optional<std::string> CheckMapAgainstCourses(const Options& options, const CourseFolder& courses);
 
 }  // namespace hopline

@@ -55,9 +55,11 @@ std::string RaceReport::Json(const RaceResult& race) {
     nlohmann::ordered_json object;
     object["mode"] = GameModeName(race.mode);
     object["map"] = race.map;
+    object["course"] = race.course;
     object["seed"] = race.seed;
     object["lapCount"] = race.lapCount;
     object["racers"] = std::move(racers);
+    object["timedOut"] = race.timedOut;
     object["simulatedSeconds"] = Millis(race.simulatedSeconds);
     object["frames"] = race.frames;
     object["wallSeconds"] = Millis(race.wallSeconds);

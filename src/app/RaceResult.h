@@ -27,6 +27,8 @@ struct RacerResult {
 struct RaceResult {
     GameMode mode = GameMode::battleRoyale;
     int map = 0;
+    // The id of the course raced (its file's "id" or its file name stem).
+    std::string course;
     std::uint64_t seed = 0;
     // The laps the race really has: a battle royale runs one lap fewer than it has racers.
     int lapCount = 0;

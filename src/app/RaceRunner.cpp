@@ -11,6 +11,7 @@
 #include "app/RaceTrace.h"
 #include "core/GameManager.h"
 #include "core/RaceManagerServices.h"
+#include "course/CourseDefinition.h"
 #include "movement/Controller.h"
 #include "movement/ReplayTaps.h"
 #include "movement/TapInput.h"
@@ -244,6 +245,9 @@ RaceResult RaceRunner::Collect() const {
     RaceResult result;
     result.mode = _game->gameMode;
     result.map = _game->currentMapIndex;
+    const int map = _game->currentMapIndex;
+    if (map >= 0 && map < static_cast<int>(_game->levels.size()) && _game->levels[static_cast<std::size_t>(map)])
+        result.course = _game->levels[static_cast<std::size_t>(map)]->id;
     result.seed = _request.seed;
     result.lapCount = LapsOfRace();
     result.frames = _frames;

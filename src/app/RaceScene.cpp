@@ -24,6 +24,7 @@
 #include "presentation/CameraFollower.h"
 #include "presentation/FigureBuilder.h"
 #include "presentation/FigureDesign.h"
+#include "progression/CourseIds.h"
 #include "progression/RemoteConfigController.h"
 
 namespace hopline {
@@ -115,6 +116,14 @@ platform::Light* BuildSun(platform::Scene& scene) {
     return object->AddComponent<platform::Light>();
 }
 
+// Stored progress is kept by these ids from here on.
+void TellCourseIds(const std::vector<std::shared_ptr<const CourseDefinition>>& courses) {
+    std::vector<std::string> ids;
+    for (const auto& course : courses) ids.push_back(course ? course->id : std::string());
+    const bool complete = std::all_of(courses.begin(), courses.end(), [](const auto& c) { return c != nullptr; });
+    CourseIds::Set(std::move(ids), complete);
+}
+
 }  // namespace
 
 RaceScene BuildRaceScene(platform::Scene& scene, const RaceSceneSettings& settings) {
@@ -132,7 +141,9 @@ RaceScene BuildRaceScene(platform::Scene& scene, const RaceSceneSettings& settin
     managers->SetActive(false);
     race.game = managers->AddComponent<GameManager>();
     race.game->levels = CourseLoader::LoadFolder(settings.dataFolder / "courses");
-    const glm::vec3 start = race.game->levels.empty() ? glm::vec3(0) : race.game->levels.front()->startPosition;
+    TellCourseIds(race.game->levels);
+    const auto first = std::find_if(race.game->levels.begin(), race.game->levels.end(), [](auto& c) { return c; });
+    const glm::vec3 start = first == race.game->levels.end() ? glm::vec3(0) : (*first)->startPosition;
     race.racers = BuildRacers(scene, settings, start);
     race.game->players = race.racers;
     race.camera = BuildCamera(scene, race.racers.front());

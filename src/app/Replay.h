@@ -15,7 +15,8 @@ namespace hopline {
 // hash it gave when the player's race was decided.
 struct Replay {
     std::string version;
-    // A file name inside the game's course folder, and a hash of the file's bytes when the race was run.
+    // The course's id (its file name in a replay of an older version), and a hash of its file's bytes when the race
+    // was run.
     std::string course;
     std::string courseHash;
     std::uint64_t seed = 0;

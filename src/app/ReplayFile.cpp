@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "course/CourseLoader.h"
 #include "platform/data/Json.h"
 #include "platform/data/TextFile.h"
 
@@ -31,13 +34,21 @@ std::uint64_t HexHash(const Json& value) {
     return std::stoull(text, nullptr, 16);
 }
 
+// A number written whole: one with a fraction or an exponent (9.5e57) does not fit a frame count or a seed, and
+// converting it would be undefined.
+template <class Whole>
+Whole WholeNumber(const Json& value, const char* what) {
+    if (!value.is_number_integer()) throw std::invalid_argument(std::string(what) + " must be a whole number");
+    return value.get<Whole>();
+}
+
 std::vector<std::int64_t> Taps(const Json& value) {
     if (!value.is_array()) throw std::invalid_argument("taps must be a list of frame numbers");
     if (value.size() > ReplayFile::MaxTaps)
         throw std::invalid_argument("more than " + std::to_string(ReplayFile::MaxTaps) + " taps");
     std::vector<std::int64_t> taps;
     for (const Json& tap : value) {
-        const std::int64_t frame = tap.get<std::int64_t>();
+        const std::int64_t frame = WholeNumber<std::int64_t>(tap, "a tap");
         if (frame < 1) throw std::invalid_argument("a tap is a frame number from 1");
         taps.push_back(frame);
     }
@@ -94,11 +105,11 @@ Replay FromJson(const Json& j) {
     r.version = j.at("version").get<std::string>();
     r.course = j.at("course").get<std::string>();
     if (!ReplayFile::IsPlainCourseName(r.course))
-        throw std::invalid_argument("the course \"" + r.course + "\" is not a course file name");
+        throw std::invalid_argument("the course \"" + r.course + "\" is not a course id");
     r.courseHash = j.at("courseHash").get<std::string>();
     HexHash(j.at("courseHash"));
-    r.seed = j.at("seed").get<std::uint64_t>();
-    r.looksSeed = j.at("looksSeed").get<std::uint64_t>();
+    r.seed = WholeNumber<std::uint64_t>(j.at("seed"), "seed");
+    r.looksSeed = WholeNumber<std::uint64_t>(j.at("looksSeed"), "looksSeed");
     if (j.contains("startStates")) {
         const Json& states = j.at("startStates");
         r.startStates = RandomStates{StreamState(states.at("simulation")), StreamState(states.at("looks"))};
@@ -115,7 +126,7 @@ Replay FromJson(const Json& j) {
     r.taps = Taps(j.at("taps"));
     r.traceHash = j.at("traceHash").get<std::string>();
     HexHash(j.at("traceHash"));
-    r.traceSteps = j.at("traceSteps").get<std::int64_t>();
+    r.traceSteps = WholeNumber<std::int64_t>(j.at("traceSteps"), "traceSteps");
     if (j.contains("finishTime") && !j.at("finishTime").is_null()) r.finishTime = platform::JsonFloat(j["finishTime"]);
     if (j.contains("pathStride")) r.pathStride = platform::JsonInt(j.at("pathStride"));
     if (r.pathStride < 1 || r.pathStride > 60) throw std::invalid_argument("pathStride must be 1 to 60");
@@ -126,9 +137,9 @@ Replay FromJson(const Json& j) {
 }  // namespace
 
 bool ReplayFile::IsPlainCourseName(const std::string& name) {
-    const std::filesystem::path path(name);
-    return !name.empty() && name.find_first_of("/\\") == std::string::npos && path.filename() == path &&
-           path.extension() == ".json" && name.front() != '.';
+    const auto plain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; };
+    return !name.empty() && name.size() <= CourseLoader::kMaxIdLength + 5 && name.front() != '.' &&
+           std::all_of(name.begin(), name.end(), plain);
 }
 
 platform::Result<Replay> ReplayFile::Parse(std::string_view text) {

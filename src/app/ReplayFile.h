@@ -22,7 +22,8 @@ public:
     static std::string Text(const Replay& replay);
     // Written beside the target and moved over it, so a crash never leaves half a replay.
     static platform::Result<bool> Save(const Replay& replay, const std::filesystem::path& path);
-    // A name with no folder in it, ending in .json.
+    // A course id (letters, digits and "_.-", not starting with a dot), or the course file name an older replay
+    // names its course by: never a path.
     static bool IsPlainCourseName(const std::string& name);
 };
 

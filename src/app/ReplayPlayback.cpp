@@ -8,15 +8,16 @@
 #include "app/ReplayCourse.h"
 
 namespace hopline {
+
 platform::Result<RaceRequest> ReplayPlayback::RequestFor(const Replay& replay,
                                                          const std::filesystem::path& courseFolder) {
     if (replay.version != HOPLINE_VERSION)
         return platform::Failure{fmt::format("the replay was made by version {} of the game; this is version {}",
                                              replay.version, HOPLINE_VERSION)};
-    const std::optional<int> map = ReplayCourse::MapIndex(replay.course, courseFolder);
-    if (!map)
+    const std::optional<ReplayCourse::Place> place = ReplayCourse::Find(replay.course, courseFolder);
+    if (!place)
         return platform::Failure{fmt::format("the replay's course {} is not among the game's courses", replay.course)};
-    platform::Result<std::string> hash = CourseHash(courseFolder / replay.course);
+    platform::Result<std::string> hash = CourseHash(courseFolder / place->file);
     if (!hash) return platform::Failure{hash.Error()};
     if (*hash != replay.courseHash)
         return platform::Failure{fmt::format(
@@ -26,7 +27,7 @@ platform::Result<RaceRequest> ReplayPlayback::RequestFor(const Replay& replay,
     request.startStates = replay.startStates;
     request.builtWithinFrame = replay.builtWithinFrame;
     request.mode = replay.mode;
-    request.map = *map;
+    request.map = place->map;
     request.racers = replay.racers;
     request.kind = replay.kind;
     request.laps = replay.laps;

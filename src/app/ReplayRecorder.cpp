@@ -8,6 +8,7 @@
 #include "app/RaceTrace.h"
 #include "app/ReplayCourse.h"
 #include "core/GameManager.h"
+#include "course/CourseDefinition.h"
 #include "movement/Controller.h"
 #include "movement/TapInput.h"
 #include "platform/scene/Log.h"
@@ -118,12 +119,12 @@ void ReplayRecorder::OnGameFinished(GameMode mode, int rank) {
 
 std::optional<Replay> ReplayRecorder::Current() const {
     GameManager* game = GameManager::Instance;
-    const std::optional<std::string> course = game ? ReplayCourse::OfRace(*game) : std::nullopt;
+    const CourseDefinition* course = game ? ReplayCourse::OfRace(*game) : nullptr;
     if (!_goFrame || !course) return std::nullopt;
     Replay replay;
     replay.version = HOPLINE_VERSION;
-    replay.course = *course;
-    platform::Result<std::string> hash = CourseHash(courseFolder / replay.course);
+    replay.course = course->id;
+    platform::Result<std::string> hash = CourseHash(courseFolder / std::filesystem::path(course->file).filename());
     if (!hash) {
         platform::Log::Warning("replay not kept: {}", hash.Error());
         return std::nullopt;

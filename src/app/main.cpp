@@ -15,8 +15,8 @@ namespace {
 // A --map past the last course is refused before the scene is built, in the window as in the headless race.
 std::optional<std::string> CheckMap(const hopline::Options& options) {
     if (!options.map) return std::nullopt;
-    const auto courses = hopline::CourseLoader::LoadFolder(hopline::GameDataFolder() / "courses");
-    return hopline::CheckMapAgainstCourses(options, static_cast<int>(courses.size()));
+    return hopline::CheckMapAgainstCourses(options,
+                                           hopline::CourseLoader::ReadFolder(hopline::GameDataFolder() / "courses"));
 }
 
 }  // namespace

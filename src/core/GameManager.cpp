@@ -10,6 +10,7 @@
 #include "core/RacerRaceLink.h"
 #include "core/RankingManager.h"
 #include "course/CourseBuilder.h"
+#include "course/CourseDefinition.h"
 #include "localisation/MultiLanguageControl.h"
 #include "movement/Controller.h"
 #include "platform/data/Json.h"
@@ -132,8 +133,8 @@ void GameManager::SetGoldCount(int value) {
     GoldCountChanged.Invoke(value);
 }
 
-int GameManager::LastBonusLevelID() { return platform::PlayerPrefs::GetInt("LastBonusLevelID", 0); }
-void GameManager::SetLastBonusLevelID(int value) { platform::PlayerPrefs::SetInt("LastBonusLevelID", value); }
+int GameManager::LastBonusLevelID() { return Values::LastBonusLevelID(); }
+void GameManager::SetLastBonusLevelID(int value) { Values::SetLastBonusLevelID(value); }
 int GameManager::LastPlayedBonusLevelID() { return platform::PlayerPrefs::GetInt("LastPlayedBonusLevelID", 0); }
 void GameManager::SetLastPlayedBonusLevelID(int value) {
     platform::PlayerPrefs::SetInt("LastPlayedBonusLevelID", value);
@@ -202,6 +203,10 @@ void GameManager::InitGame() {
             platform::Log::Write(skipLevel, fmt::format("map id limit exceeded: {}", number));
             continue;
         }
+        if (!levels[static_cast<std::size_t>(number - 1)]) {
+            platform::Log::Warning("map {} left out of the map order: its course did not load", number);
+            continue;
+        }
         mapList.push_back(number);
     }
 
@@ -230,17 +235,15 @@ void GameManager::ApplyTours() {
             platform::Log::Warning("tour id limit exceeded: {}", tour.tourID);
             continue;
         }
-        std::erase_if(tour.mapIds, [&](int id) { return id > static_cast<int>(levels.size()); });
+        std::erase_if(tour.mapIds, [&](int id) {
+            return id > static_cast<int>(levels.size()) || (id >= 1 && !levels[static_cast<std::size_t>(id - 1)]);
+        });
         tours.push_back(tour);
     }
     if (tours.size() == 4 && TournamentManager::instance) TournamentManager::instance->tours = std::move(tours);
 }
 
-void GameManager::AddCompletedMapIDsToPrefs(int id) {
-    const std::vector<int> completed = Values::GetCompletedMapIDs();
-    if (std::find(completed.begin(), completed.end(), id) != completed.end()) return;
-    Values::SetCompletedMapIDs(Values::CompletedMapIDs() + "_" + std::to_string(id));
-}
+void GameManager::AddCompletedMapIDsToPrefs(int id) { Values::AddCompletedMapID(id); }
 
 bool GameManager::ShouldGoBonusMode() const {
     const int season = SeasonManager::CurrentSeason();
@@ -354,6 +357,17 @@ int GameManager::CourseIndex(int index) const {
     return ((index % count) + count) % count;
 }
 
+// A map whose course did not load is raced on the first course that did, with a warning.
+const CourseDefinition* GameManager::LoadedCourse(int index) const {
+    if (levels[static_cast<std::size_t>(index)]) return levels[static_cast<std::size_t>(index)].get();
+    const auto loaded =
+        std::find_if(levels.begin(), levels.end(), [](const auto& course) { return course != nullptr; });
+    if (loaded == levels.end()) return nullptr;
+    platform::Log::Warning("map {} has no course (its file did not load); racing {} instead", index + 1,
+                           (*loaded)->name);
+    return loaded->get();
+}
+
 void GameManager::CreateLevel(int mapId, bool useCustomMap) {
     SetActivePlayers();
     if (Level* previous = currentLevel.Get()) {
@@ -365,8 +379,12 @@ void GameManager::CreateLevel(int mapId, bool useCustomMap) {
         platform::Log::Error("no course to build: the course list is empty");
         return;
     }
-    const CourseDefinition& course = *levels[CourseIndex(useCustomMap ? mapId : currentMapIndex)];
-    currentLevel = BuildLevel(course);
+    const CourseDefinition* course = LoadedCourse(CourseIndex(useCustomMap ? mapId : currentMapIndex));
+    if (!course) {
+        platform::Log::Error("no course to build: no course file loaded");
+        return;
+    }
+    currentLevel = BuildLevel(*course);
     Level* level = currentLevel.Get();
     LevelCreatedEvent.Invoke(level);
     for (Controller* racer : players) {

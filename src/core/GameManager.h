@@ -175,6 +175,7 @@ private:
     void FollowRace(Level* level, bool follow);
     void AssignHardness(Controller* racer) const;
     int CourseIndex(int index) const;
+    const CourseDefinition* LoadedCourse(int index) const;
     int FirstUncompletedMap() const;
     void WriteMapID();
     int SelectableMapCount() const;

@@ -58,7 +58,8 @@ void GameManager::BattleRoyaleFinish(Controller* collisionPlayer) {
     for (Controller* racer : players)
         if (racer != collisionPlayer && racer->IsInRace() && racer->GetLapCount() < lap) behind.push_back(racer);
 
-    if (!collisionPlayer->isAIPlayer && lap == activePlayerCount - 1) {
+    // A race of one still has one lap to run, and its racer wins it rather than being dropped as the last.
+    if (!collisionPlayer->isAIPlayer && lap == std::max(activePlayerCount - 1, 1)) {
         for (Controller* racer : behind) {
             racer->Die();
             UpdateFinishedPlayers(racer);

@@ -92,6 +92,8 @@ struct CourseNavLink {
 struct CourseDefinition {
     std::string name;
     std::string file;
+    // The course's identity in stored progress, records and replays: the file's "id", else its file name stem.
+    std::string id;
     glm::vec3 startPosition{0};
     glm::vec3 startDirection{1, 0, 0};
     CourseFinish finish;

@@ -1,6 +1,7 @@
 #include "course/CourseLoader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <system_error>
 
 #include "course/CourseElementReader.h"
@@ -166,6 +167,27 @@ void ReadLists(CourseFieldReader& root, CourseDefinition& course, std::string& e
     });
 }
 
+// Letters, digits and "_.-": an id is written into stored keys, lists and file names as it is.
+bool IsCourseId(const std::string& id) {
+    const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; };
+    return !id.empty() && id.size() <= CourseLoader::kMaxIdLength && std::all_of(id.begin(), id.end(), allowed);
+}
+
+void ReadId(CourseFieldReader& root, CourseDefinition& course) {
+    const std::string stem = std::filesystem::path(course.file).stem().string();
+    course.id = root.String("id", stem);
+    if (!root.ok() || IsCourseId(course.id)) return;
+    root.Fail("id", "\"" + course.id.substr(0, CourseLoader::kMaxIdLength) + "\" is not a course id (1 to " +
+                        std::to_string(CourseLoader::kMaxIdLength) + " letters, digits or _.-)");
+}
+
+// The slot of the first course with the same id, or nullptr.
+const CourseFolder::Slot* SameId(const CourseFolder& folder, const std::string& id) {
+    for (const CourseFolder::Slot& slot : folder.slots)
+        if (slot.course && slot.course->id == id) return &slot;
+    return nullptr;
+}
+
 }  // namespace
 
 platform::Result<CourseLoader::CoursePtr> CourseLoader::Parse(std::string_view text, const std::string& file) {
@@ -176,6 +198,7 @@ platform::Result<CourseLoader::CoursePtr> CourseLoader::Parse(std::string_view t
     std::string error;
     CourseFieldReader root(*json, file, "course", error);
     course->name = root.String("name");
+    ReadId(root, *course);
     CourseFieldReader start(root.Object("start", true), file, "start", error);
     ReadStart(start, *course);
     start.RejectUnknownFields();
@@ -196,22 +219,34 @@ platform::Result<CourseLoader::CoursePtr> CourseLoader::Load(const std::filesyst
     return Parse(*text, file);
 }
 
-std::vector<CourseLoader::CoursePtr> CourseLoader::LoadFolder(const std::filesystem::path& folder) {
+CourseFolder CourseLoader::ReadFolder(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         if (it->path().extension() == ".json") files.push_back(it->path());
-    if (ec) platform::Log::Error("courses cannot be listed in " + folder.string() + ": " + ec.message());
+    CourseFolder read;
+    if (ec) read.error = "courses cannot be listed in " + folder.string() + ": " + ec.message();
     std::sort(files.begin(), files.end());
-    std::vector<CoursePtr> courses;
     for (const auto& path : files) {
+        CourseFolder::Slot slot{path.filename().string(), nullptr, {}};
         platform::Result<CoursePtr> course = Load(path);
-        if (course)
-            courses.push_back(*course);
+        if (!course)
+            slot.error = course.Error();
+        else if (const CourseFolder::Slot* first = SameId(read, (*course)->id))
+            slot.error = slot.file + ": id \"" + (*course)->id + "\" is already the id of " + first->file;
         else
-            platform::Log::Error("course skipped: " + course.Error());
+            slot.course = *course;
+        read.slots.push_back(std::move(slot));
     }
-    return courses;
+    return read;
+}
+
+std::vector<CourseLoader::CoursePtr> CourseLoader::LoadFolder(const std::filesystem::path& folder) {
+    const CourseFolder read = ReadFolder(folder);
+    if (!read.error.empty()) platform::Log::Error(read.error);
+    for (const CourseFolder::Slot& slot : read.slots)
+        if (!slot.course) platform::Log::Error("course skipped: " + slot.error);
+    return read.Courses();
 }
 
 }  // namespace hopline

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "course/CourseDefinition.h"
+#include "course/CourseFolder.h"
 #include "platform/data/Result.h"
 
 namespace hopline {
@@ -16,9 +17,16 @@ class CourseLoader {
 public:
     using CoursePtr = std::shared_ptr<const CourseDefinition>;
 
+    // The longest course id: a name for people and stored keys, not a text.
+    static constexpr std::size_t kMaxIdLength = 64;
+
     static platform::Result<CoursePtr> Parse(std::string_view text, const std::string& file);
     static platform::Result<CoursePtr> Load(const std::filesystem::path& path);
-    // Every .json file of the folder in name order; each one that fails is logged as an error and skipped.
+    // Every .json file of the folder in name order, one slot each; a second course with an id already taken is
+    // refused, naming both files.
+    static CourseFolder ReadFolder(const std::filesystem::path& folder);
+    // ReadFolder's courses by map index, each file that fails logged as an error and left as an empty slot, so no
+    // course after it changes its index.
     static std::vector<CoursePtr> LoadFolder(const std::filesystem::path& folder);
 };
 

@@ -10,13 +10,35 @@ namespace {
 
 using platform::Log;
 
-// The text content of an element, including that of any elements inside it.
-void AppendText(pugi::xml_node node, std::string& text) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += child.value();
-        else if (child.type() == pugi::node_element)
-            AppendText(child, text);
+// The characters (code points) a UTF-8 text holds.
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// The first `characters` code points of a UTF-8 text.
+std::string FirstCharacters(const std::string& text, std::size_t characters) {
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && seen++ == characters) break;
+    }
+    return text.substr(0, at);
+}
+
+// The text content of an element, including that of any elements inside it, walked without recursion so
+// elements nested a million deep cannot exhaust the stack.
+void AppendText(pugi::xml_node root, std::string& text) {
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
+        if (node.type() == pugi::node_element && node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != root && !node.next_sibling()) node = node.parent();
+        if (node == root) return;
+        node = node.next_sibling();
     }
 }
 
@@ -57,6 +79,11 @@ TextTable LangTextsReader::Read(const platform::XmlDocument& document, Languages
         if (!translation) continue;
         std::string text;
         AppendText(translation, text);
+        if (CharacterCount(text) > kMaxTextLength) {
+            Log::Warning("LangTexts: text \"{}\" in {} is {} characters long; cut to {}", name.value(), code,
+                         CharacterCount(text), kMaxTextLength);
+            text = FirstCharacters(text, kMaxTextLength);
+        }
         AddEntry(texts, name.value(), std::move(text));
     }
     return texts;

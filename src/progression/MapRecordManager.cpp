@@ -4,6 +4,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Time.h"
+#include "progression/CourseIds.h"
+#include "progression/CourseKeyMigration.h"
 #include "progression/ProgressionServices.h"
 
 namespace hopline {
@@ -19,6 +21,30 @@ std::string BackupKeyFor(const std::string& text) {
     return key;
 }
 
+// The bests of the courses this build holds, by their map index.
+LevelRecordData ByIndex(const CourseRecordData& records) {
+    LevelRecordData indexed;
+    for (const CourseRecordData::Entry& entry : records.courses)
+        if (std::optional<int> index = CourseIds::IndexOf(entry.course)) indexed.SaveTimeOfMap(*index, entry.time);
+    return indexed;
+}
+
+void Take(CourseRecordData read, CourseRecordData& stored, LevelRecordData& indexed) {
+    indexed = ByIndex(read);
+    stored = std::move(read);
+}
+
+void Take(LevelRecordData read, LevelRecordData&, LevelRecordData& indexed) { indexed = std::move(read); }
+
+// Reads a stored table into the manager's tables; answers the error, empty when the text read.
+template <class Table, class Stored>
+std::string Read(const std::string& text, Stored& stored, LevelRecordData& indexed) {
+    platform::Result<Table> read = platform::FromJson<Table>(text);
+    if (!read) return read.Error();
+    Take(std::move(*read), stored, indexed);
+    return {};
+}
+
 }  // namespace
 
 MapRecordManager& MapRecordManager::Instance() { return _instance.Get(); }
@@ -28,26 +54,40 @@ const LevelRecordData& MapRecordManager::MyRecords() {
     return _myRecords;
 }
 
+const char* MapRecordManager::Key() const {
+    return CourseIds::Known() ? CourseKeyMigration::kCourseRecordsKey : kMyRecordsKey;
+}
+
 void MapRecordManager::Load() {
     _loaded = true;
-    const std::string text = PlayerPrefs::GetString(kMyRecordsKey);
+    if (CourseIds::Known()) CourseKeyMigration::RunOnce();
+    const std::string text = PlayerPrefs::GetString(Key());
     if (text.empty()) return;
-    platform::Result<LevelRecordData> records = platform::FromJson<LevelRecordData>(text);
-    if (records) {
-        _myRecords = std::move(*records);
-        return;
-    }
-    // The next improvement rewrites "MyRecords"; the only copy of the old times must not go with it.
+    const std::string error = CourseIds::Known() ? Read<CourseRecordData>(text, _byCourse, _myRecords)
+                                                 : Read<LevelRecordData>(text, _myRecords, _myRecords);
+    if (error.empty()) return;
+    // The next improvement rewrites the key; the only copy of the old times must not go with it.
     const std::string backup = BackupKeyFor(text);
     PlayerPrefs::SetString(backup, text);
-    platform::Log::Warning("Stored records are unreadable ({}); kept as \"{}\", starting an empty table",
-                           records.Error(), backup);
+    platform::Log::Warning("Stored records are unreadable ({}); kept as \"{}\", starting an empty table", error,
+                           backup);
 }
 
 void MapRecordManager::SetMyRecords(LevelRecordData records) {
-    _loaded = true;
+    if (!_loaded) Load();
     _myRecords = std::move(records);
-    PlayerPrefs::SetString(kMyRecordsKey, platform::ToJson(_myRecords));
+    if (!CourseIds::Known()) {
+        PlayerPrefs::SetString(kMyRecordsKey, platform::ToJson(_myRecords));
+        return;
+    }
+    // A map whose course did not load has no id to keep a time by, so it shows none either.
+    std::erase_if(_myRecords.mapData, [](const MapData& entry) { return CourseIds::Of(entry.mapID).empty(); });
+    // The table replaces the bests of this build's courses; the others' stay for a build that has them.
+    std::erase_if(_byCourse.courses, [](const auto& entry) { return CourseIds::IndexOf(entry.course).has_value(); });
+    for (const MapData& entry : _myRecords.mapData)
+        if (const std::string course = CourseIds::Of(entry.mapID); !course.empty())
+            _byCourse.courses.push_back({course, entry.time});
+    PlayerPrefs::SetString(Key(), platform::ToJson(_byCourse));
 }
 
 void MapRecordManager::StartTimer() {

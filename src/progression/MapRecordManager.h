@@ -1,15 +1,17 @@
 #pragma once
 #include "platform/scene/Event.h"
 #include "platform/scene/StaticState.h"
+#include "progression/CourseRecordData.h"
 #include "progression/LevelRecordData.h"
 
 namespace hopline {
 
-// Times each race of the local player and keeps the personal bests in the preferences store ("MyRecords").
+// Times each race of the local player and keeps the personal bests in the preferences store: by course id
+// ("CourseRecords") once the course ids are known, by map index ("MyRecords") before.
 class MapRecordManager {
 public:
     static constexpr const char* kMyRecordsKey = "MyRecords";
-    // Where an unreadable "MyRecords" text is kept (with a number after it when that key is taken already).
+    // Where an unreadable stored text is kept (with a number after it when that key is taken already).
     static constexpr const char* kMyRecordsBackupKey = "MyRecordsBackup";
 
     static MapRecordManager& Instance();
@@ -37,8 +39,12 @@ private:
     static inline platform::LazyInstance<MapRecordManager> _instance;
 
     void Load();
+    // The stored text of the key that holds the table now.
+    const char* Key() const;
 
     LevelRecordData _myRecords;
+    // The table by course id, with the courses this build does not hold.
+    CourseRecordData _byCourse;
     bool _loaded = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/data/Json.h"
 #include "platform/data/TextFile.h"
+#include "progression/CourseIds.h"
 
 namespace hopline {
 namespace {
@@ -27,14 +28,17 @@ platform::Result<WorldRecordData> WorldRecordData::Parse(std::string_view text) 
     if (!table) return table;
     for (const MapWorldRecordData& entry : table->worldRecordData)
         if (!(entry.worldRecord > 0.0f))
-            return platform::Failure{fmt::format("map {} has a world record of {}", entry.mapID, entry.worldRecord)};
+            return platform::Failure{fmt::format("map {} has a world record of {}",
+                                                 entry.course.empty() ? std::to_string(entry.mapID) : entry.course,
+                                                 entry.worldRecord)};
     return table;
 }
 
-// The table is keyed by map number, the callers by map index.
+// The callers name a map index; an entry names its course by id, or by map number in an older table.
 const MapWorldRecordData* WorldRecordData::Find(int mapID) const {
+    const std::string course = CourseIds::Of(mapID);
     for (const MapWorldRecordData& entry : worldRecordData)
-        if (entry.mapID == mapID + 1) return &entry;
+        if (entry.course.empty() ? entry.mapID == mapID + 1 : !course.empty() && entry.course == course) return &entry;
     return nullptr;
 }
 
@@ -51,7 +55,10 @@ float WorldRecordData::GetPercentageOfPersonalRecord(int mapID, float time) cons
 }
 
 void from_json(const nlohmann::json& json, MapWorldRecordData& data) {
-    data.mapID = platform::JsonInt(json.at("mapID"));
+    if (json.contains("course"))
+        data.course = json.at("course").get<std::string>();
+    else
+        data.mapID = platform::JsonInt(json.at("mapID"));
     data.worldRecord = platform::JsonFloat(json.at("worldRecord"));
 }
 

@@ -10,7 +10,8 @@
 namespace hopline {
 
 // The world-record table that ships with the game (data/world_records.json), one entry per course:
-// {"worldRecordData":[{"mapID":1,"worldRecord":41.2},...]} with 1-based map numbers.
+// {"worldRecordData":[{"course":"01_meadow_dash","worldRecord":41.2},...]} by course id; an entry may name its map
+// number instead ("mapID": 1, 1-based), which counts only while the course ids are unknown or by place.
 struct WorldRecordData {
     std::vector<MapWorldRecordData> worldRecordData;
 

@@ -50,7 +50,8 @@ void RecordMapItem::Start() {
 void RecordMapItem::UpdateItem() {
     GameManager* game = GameManager::Instance;
     if (!game) return;
-    const bool course = mapID >= 0 && mapID < static_cast<int>(game->levels.size());
+    const bool course =
+        mapID >= 0 && mapID < static_cast<int>(game->levels.size()) && game->levels[static_cast<std::size_t>(mapID)];
     mapTitle->SetText(course ? game->levels[static_cast<std::size_t>(mapID)]->name : std::string());
     if (WorldRecordUi* records = worldRecordUi.Get()) mapImage->sprite = records->MapSprite(mapID);
     worldRecordSecond->SetText(RecordSentence::WorldRecord(game->worldRecord, mapID));

@@ -63,7 +63,7 @@ void SettingsManager::BindControls(const UiWidgets& w) {
         {"oldThemeToggle", &SettingsManager::ChangeOldTheme},
         {"onePlayerToggle", &SettingsManager::OnePlayerToggle}};
     for (const auto& [name, change] : switches)
-        w.Get<platform::Toggle>(name)->onValueChanged.Subscribe([self, change](bool isOn) {
+        w.Get<platform::Toggle>(name)->onValueChanged.Subscribe([self, change = change](bool isOn) {
             if (self) (self.Get()->*change)(isOn);
         });
     // The switches that start on: the game's normal marks, notice and shadows, and the battle royale by default.
@@ -76,7 +76,7 @@ void SettingsManager::BindControls(const UiWidgets& w) {
         {"changeBgButton", [](SettingsManager& s) { s.ChangeBG(); }},
         {"closeSettingsButton", [](SettingsManager& s) { s.gameObject()->SetActive(false); }}};
     for (const auto& [name, press] : buttons)
-        w.Get<platform::Button>(name)->onClick.Subscribe([self, press] {
+        w.Get<platform::Button>(name)->onClick.Subscribe([self, press = press] {
             if (self) press(*self.Get());
         });
     BindMapSelector(w);
@@ -97,7 +97,7 @@ void SettingsManager::BindMapSelector(const UiWidgets& w) {
         {"firstMapButton", &GameManager::GoToFirstMap},      {"lastMapButton", &GameManager::GoToLastMap},
         {"addGoldButton", &GameManager::AddGoldForSettings}, {"privacyButton", &GameManager::GoToPP}};
     for (const auto& [name, step] : steps)
-        w.Get<platform::Button>(name)->onClick.Subscribe([mapText, step] {
+        w.Get<platform::Button>(name)->onClick.Subscribe([mapText, step = step] {
             GameManager* game = GameManager::Instance;
             if (!game) return;
             (game->*step)();

@@ -112,15 +112,23 @@ TEST(OptionsTest, AScreenshotIsRefusedBeforeTheFramesWhenItCannotBeWritten) {
               "hopline: --screenshot " + dir.Path().string() + ": is a folder; expected a PNG file\n");
 }
 
-TEST(OptionsTest, AMapPastTheLastCourseIsRefusedWithTheCourseCount) {
+TEST(OptionsTest, AMapPastTheLastCourseOrOnASkippedOneIsRefused) {
+    auto good = std::make_shared<CourseDefinition>();
+    CourseFolder courses;
+    courses.slots = {{"01_a.json", nullptr, "01_a.json: course: field name: missing"},
+                     {"02_b.json", good, ""},
+                     {"03_c.json", good, ""}};
     Options options;
     options.map = 3;
-    EXPECT_EQ(CheckMapAgainstCourses(options, 3),
+    EXPECT_EQ(CheckMapAgainstCourses(options, courses),
               "hopline: --map 3: expected a course index from 0 to 2 (there are 3 courses)\n");
+    options.map = 0;
+    EXPECT_EQ(CheckMapAgainstCourses(options, courses),
+              "hopline: course 01_a.json skipped: 01_a.json: course: field name: missing; --map 0 is not available\n");
     options.map = 2;
-    EXPECT_FALSE(CheckMapAgainstCourses(options, 3));
+    EXPECT_FALSE(CheckMapAgainstCourses(options, courses));
     options.map.reset();
-    EXPECT_FALSE(CheckMapAgainstCourses(options, 0));
+    EXPECT_FALSE(CheckMapAgainstCourses(options, CourseFolder{}));
 }
 
 }  // namespace

@@ -171,7 +171,12 @@ TEST(ReplayTest, AReplayOfAnotherVersionOrAChangedCourseIsRefused) {
 
     test::TempDirectory courses;
     fs::copy(kCourses, courses.Path(), fs::copy_options::recursive);
-    std::ofstream(courses / replay.course, std::ios::app) << " ";
+    // A replay names its course by id; one of an older version named the file and still finds it.
+    EXPECT_EQ(replay.course, "01_meadow_dash");
+    Replay byFile = replay;
+    byFile.course = "01_meadow_dash.json";
+    EXPECT_TRUE(ReplayPlayback::RequestFor(byFile, kCourses));
+    std::ofstream(courses / (replay.course + ".json"), std::ios::app) << " ";
     const auto changed = ReplayPlayback::RequestFor(replay, courses.Path());
     ASSERT_FALSE(changed);
     EXPECT_NE(changed.Error().find("has changed"), std::string::npos) << changed.Error();
@@ -239,10 +244,12 @@ TEST(ReplayFileTest, AReplayReadsBackAsWrittenAndABadOneSaysWhy) {
         std::string says;
     } bad[] = {
         {"[1, 2]", "JSON object"},
-        {with("\"01_meadow_dash.json\"", "\"../../etc/passwd.json\""), "not a course file name"},
-        {with("\"01_meadow_dash.json\"", "\"/tmp/x.json\""), "not a course file name"},
+        {with("\"01_meadow_dash.json\"", "\"../../etc/passwd.json\""), "not a course id"},
+        {with("\"01_meadow_dash.json\"", "\"/tmp/x.json\""), "not a course id"},
         {with("\"fixedLap\"", "\"sprint\""), "unknown mode"},
         {with("[3,40,41]", "[0]"), "frame number from 1"},
+        {with("[3,40,41]", "[3,9.53e57]"), "a tap must be a whole number"},
+        {with("\"seed\":42,", "\"seed\":4.2e30,"), "seed must be a whole number"},
         {with("[3,40,41]", "[[[[1]]]]"), "nests no deeper"},
         {with("\"fedcba9876543210\"", "\"zz\""), "16 hexadecimal digits"},
         {with("\"racers\":4", "\"racers\":0"), "racers must be"},

@@ -116,6 +116,16 @@ TEST_F(RaceFinishTest, BattleRoyaleOfFourIsWonOnTheThirdLapWithTheOthersRankedFo
     EXPECT_FALSE(game->levelComplated) << "a battle-royale win leaves the race undecided for the losing screens";
 }
 
+// A battle royale of one (a remote count of 1, or --racers 1) dropped its only racer as the last of its one lap.
+TEST_F(RaceFinishTest, ABattleRoyaleOfOneIsWonOnItsOneLap) {
+    Race(1, GameMode::battleRoyale);
+    Laps({0});
+    EXPECT_TRUE(racers[0]->IsPlayerAlive());
+    EXPECT_EQ(game->GetFinishedPlayers(), std::vector<Controller*>{racers[0]});
+    Settle();
+    EXPECT_EQ(announced, std::vector<int>{1});
+}
+
 TEST_F(RaceFinishTest, PlayerOutOnTheFirstLapWhileTheOthersRaceOnToOneSurvivor) {
     Race(4, GameMode::battleRoyale);
     Laps({1, 2, 3});

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "course/CourseLoader.h"
 #include "course/Trampoline.h"
@@ -249,7 +250,8 @@ TEST(CourseLoaderTest, AFileNestedTooDeepIsRefusedBeforeAnyReaderRuns) {
 
 void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
 
-TEST(CourseLoaderTest, AFolderLeavesOutTheCourseThatDoesNotReadWithOneError) {
+// A skipped course keeps its place, so the courses after it keep their map index (and their stored progress).
+TEST(CourseLoaderTest, AFolderLeavesAnEmptyPlaceForTheCourseThatDoesNotReadWithOneError) {
     test::TempDirectory folder;
     Write(folder / "1_first.json", kGoodCourse);
     Write(folder / "2_broken.json", Broken(R"("jumpPower": 18,)", ""));
@@ -258,11 +260,41 @@ TEST(CourseLoaderTest, AFolderLeavesOutTheCourseThatDoesNotReadWithOneError) {
 
     test::LogCapture log;
     auto courses = CourseLoader::LoadFolder(folder.Path());
-    ASSERT_EQ(courses.size(), 2u);
+    ASSERT_EQ(courses.size(), 3u);
     EXPECT_EQ(courses[0]->name, "Test Run");
-    EXPECT_EQ(courses[1]->name, "Third");
+    EXPECT_EQ(courses[1], nullptr);
+    EXPECT_EQ(courses[2]->name, "Third");
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.Count({"2_broken.json", "element 0 (Trampoline)", "jumpPower"}), 1);
+}
+
+TEST(CourseLoaderTest, ACourseIsKnownByItsIdOrItsFileNameStemAndTwoWithOneIdAreRefused) {
+    test::TempDirectory folder;
+    Write(folder / "01_first.json", kGoodCourse);
+    Write(folder / "02_named.json", Broken(R"("name": "Test Run")", R"("name": "Named", "id": "meadow-2")"));
+    Write(folder / "03_again.json", Broken(R"("name": "Test Run")", R"("name": "Again", "id": "meadow-2")"));
+    Write(folder / "04_stem.json", Broken(R"("name": "Test Run")", R"("name": "Stem", "id": "01_first")"));
+
+    const CourseFolder read = CourseLoader::ReadFolder(folder.Path());
+    ASSERT_EQ(read.slots.size(), 4u);
+    EXPECT_EQ(read.slots[0].course->id, "01_first");
+    EXPECT_EQ(read.slots[1].course->id, "meadow-2");
+    EXPECT_EQ(read.slots[2].course, nullptr);
+    EXPECT_EQ(read.slots[2].error, "03_again.json: id \"meadow-2\" is already the id of 02_named.json");
+    EXPECT_EQ(read.slots[3].error, "04_stem.json: id \"01_first\" is already the id of 01_first.json");
+    EXPECT_FALSE(read.Complete());
+}
+
+TEST(CourseLoaderTest, AnIdThatCannotBeAKeyIsRefused) {
+    for (const std::string& id : std::vector<std::string>{"", "a,b", "with space", "../up", std::string(65, 'x')}) {
+        auto parsed =
+            CourseLoader::Parse(Broken(R"("name": "Test Run")", R"("name": "X", "id": ")" + id + "\""), "ok.json");
+        ASSERT_FALSE(parsed) << id;
+        EXPECT_NE(parsed.Error().find("ok.json: course: field id: "), std::string::npos) << parsed.Error();
+    }
+    auto stem = CourseLoader::Parse(kGoodCourse, "bad name.json");
+    ASSERT_FALSE(stem);
+    EXPECT_NE(stem.Error().find("\"bad name\" is not a course id"), std::string::npos) << stem.Error();
 }
 
 TEST(CourseLoaderTest, AMissingFolderGivesNoCourseAndAnError) {

@@ -59,5 +59,30 @@ TEST(LangTextsReader, ADocumentWithoutAContainerGivesNoTexts) {
     EXPECT_EQ(log.Count({"no text container"}), 1);
 }
 
+TEST(LangTextsReader, ATextLongerThanTheLimitIsCutAtACharacterWithAWarningNamingKeyAndLanguage) {
+    test::LogCapture log;
+    std::string chinese;
+    for (std::size_t i = 0; i < LangTextsReader::kMaxTextLength + 500; ++i) chinese += "奖";
+    const std::string exact(LangTextsReader::kMaxTextLength, 'x');
+    const std::string xml = Wrap("<TextKey name=\"long\"><ZH>" + chinese + "</ZH></TextKey>" +
+                                 "<TextKey name=\"exact\"><ZH>" + exact + "</ZH></TextKey>");
+    const TextTable texts = ReadText(xml, Languages::ZH);
+    EXPECT_EQ(texts.at("long"), chinese.substr(0, 3 * LangTextsReader::kMaxTextLength));
+    EXPECT_EQ(texts.at("exact"), exact);
+    EXPECT_EQ(log.Count({"\"long\"", "ZH", "2500 characters", "cut to 2000"}), 1);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// It crashed the game on start-up: the text was gathered by a recursive walk.
+TEST(LangTextsReader, ATextNestedTwoHundredThousandElementsDeepIsRead) {
+    std::string nested;
+    for (int i = 0; i < 200000; ++i) nested += "<b>";
+    nested += "deep";
+    for (int i = 0; i < 200000; ++i) nested += "</b>";
+    const TextTable texts =
+        ReadText(Wrap("<TextKey name=\"deep\"><EN>a " + nested + " b</EN></TextKey>"), Languages::EN);
+    EXPECT_EQ(texts.at("deep"), "a deep b");
+}
+
 }  // namespace
 }  // namespace hopline

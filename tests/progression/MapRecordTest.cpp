@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "core/GameManager.h"
@@ -123,15 +124,18 @@ TEST(WorldRecordDataTest, PercentageOfPersonalRecord) {
     EXPECT_EQ(table.GetPercentageOfPersonalRecord(1, 40.0f), 0.0f);
 }
 
-TEST(WorldRecordDataTest, TheShippedTableHasOneRecordPerMapNumber) {
+TEST(WorldRecordDataTest, TheShippedTableHasOneRecordPerShippedCourseById) {
     platform::Result<WorldRecordData> table =
         WorldRecordData::Load(std::filesystem::path(HOPLINE_SOURCE_DIR) / "data" / "world_records.json");
     ASSERT_TRUE(table) << table.Error();
-    std::set<int> numbers;
-    for (const MapWorldRecordData& entry : table->worldRecordData) numbers.insert(entry.mapID);
-    EXPECT_EQ(numbers.size(), table->worldRecordData.size());
-    EXPECT_EQ(*numbers.begin(), 1);
-    EXPECT_EQ(*numbers.rbegin(), static_cast<int>(numbers.size()));
+    std::set<std::string> courses;
+    for (const MapWorldRecordData& entry : table->worldRecordData) courses.insert(entry.course);
+    std::set<std::string> shipped;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(HOPLINE_SOURCE_DIR) / "data" / "courses"))
+        if (file.path().extension() == ".json") shipped.insert(file.path().stem().string());
+    EXPECT_EQ(courses, shipped);
+    EXPECT_EQ(courses.size(), table->worldRecordData.size());
 }
 
 TEST(WorldRecordDataTest, ABadTableSaysWhy) {

@@ -241,8 +241,14 @@ const AnimatorParameter* AnimatorController::FindParameter(std::string_view para
 
 AnimatorController::Parsed AnimatorController::Parse(std::string_view jsonText, std::string_view sourceName) {
     const std::string source(sourceName);
+    // Refused as the parser opens the level past the limit, so no deeper value is ever built.
+    const json::parser_callback_t depthCheck = [&source](int depth, json::parse_event_t event, json&) {
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth >= kMaxJsonDepth) Fail(source, fmt::format("nested deeper than {} levels", kMaxJsonDepth));
+        return true;
+    };
     try {
-        json root = json::parse(jsonText);
+        json root = json::parse(jsonText, depthCheck);
         auto controller = std::make_shared<AnimatorController>(Parser(source).Controller(root));
         return {std::move(controller), {}};
     } catch (const ParseError& e) {
@@ -253,6 +259,13 @@ AnimatorController::Parsed AnimatorController::Parse(std::string_view jsonText, 
 }
 
 AnimatorController::Parsed AnimatorController::Load(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) return {nullptr, fmt::format("{}: cannot be read", path.string())};
+    if (!std::filesystem::is_regular_file(status))
+        return {nullptr, fmt::format("{}: cannot be read: not a regular file", path.string())};
+    if (std::filesystem::file_size(path, error) > kMaxFileBytes || error)
+        return {nullptr, fmt::format("{}: cannot be read: larger than {} bytes", path.string(), kMaxFileBytes)};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {nullptr, fmt::format("{}: cannot be read", path.string())};
     std::ostringstream text;

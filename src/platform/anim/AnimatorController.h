@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -94,7 +95,14 @@ public:
         std::shared_ptr<const AnimatorController> controller;
         std::string error;  // empty when `controller` is set
     };
+    // The deepest nesting a controller text may have, the limit of every reader of outside data: a controller is
+    // four levels deep, and a value nested thousands deep would exhaust the stack where it is copied or compared.
+    static constexpr int kMaxJsonDepth = 64;
+    // The largest controller file: the racer's takes 10 KB.
+    static constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
+
     static Parsed Parse(std::string_view jsonText, std::string_view sourceName);
+    // Only a regular file is read: a pipe or a device given as a controller would block the start for ever.
     static Parsed Load(const std::filesystem::path& path);
 };
 

@@ -69,8 +69,10 @@ Result<std::vector<SoundRecipe>> SoundBook::Parse(std::string_view text) {
         try {
             recipes.push_back(SpecOf(sounds[i]));
         } catch (const std::exception& error) {
-            const std::string name = sounds[i].is_object() ? sounds[i].value("name", "") : "";
-            Log::Warning("sound {} ({}) skipped: {}", i, name.empty() ? "unnamed" : name, JsonErrorText(error));
+            // The name is only shown: one that is not a text must not throw out of the handler.
+            const Json* name = sounds[i].is_object() && sounds[i].contains("name") ? &sounds[i]["name"] : nullptr;
+            const std::string shown = name && name->is_string() ? name->get<std::string>() : "";
+            Log::Warning("sound {} ({}) skipped: {}", i, shown.empty() ? "unnamed" : shown, JsonErrorText(error));
         }
     }
     return recipes;

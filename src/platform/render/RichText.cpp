@@ -17,6 +17,8 @@ std::optional<Color> TagColor(std::string_view value) {
 
 constexpr std::string_view OpenTag = "<color=";
 constexpr std::string_view CloseTag = "</color>";
+// "#RRGGBBAA>": a tag's '>' is looked for no further, so a text of unclosed tags is read in one pass.
+constexpr std::size_t LongestColorValue = 10;
 
 // Collects literal bytes and emits a run whenever the colour in force changes.
 class RunBuilder {
@@ -60,7 +62,7 @@ void ScanTags(std::string_view text, OnLiteral literal, OnColor color) {
         }
         const std::string_view rest = text.substr(i);
         if (rest.starts_with(OpenTag)) {
-            const std::size_t close = rest.find('>');
+            const std::size_t close = rest.substr(0, OpenTag.size() + LongestColorValue).find('>');
             if (close != std::string_view::npos) {
                 if (auto c = TagColor(rest.substr(OpenTag.size(), close - OpenTag.size()))) {
                     emitLiteralUpTo(i);

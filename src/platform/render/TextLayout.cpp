@@ -26,6 +26,9 @@ bool BreaksAround(char32_t c) {
 
 std::vector<Item> Shape(const std::vector<TextRun>& runs, const TextSettings& settings) {
     std::vector<Item> items;
+    std::size_t count = 0;
+    for (const TextRun& run : runs) count += run.text.size();
+    items.reserve(count);
     for (const TextRun& run : runs) {
         for (char32_t c : run.text) {
             Item item;
@@ -118,6 +121,7 @@ TextBlock LayoutText(const std::vector<TextRun>& runs, const TextSettings& setti
     const float ascender = settings.font->Ascender(settings.size);
     const float lineHeight = settings.font->LineHeight(settings.size);
     const float step = lineHeight * settings.lineSpacing;
+    block.glyphs.reserve(items.size());
     for (std::size_t l = 0; l < lines.size(); ++l) {
         float x = (area - widths[l]) * settings.alignX;
         const float baseline = -(ascender + static_cast<float>(l) * step);
@@ -181,6 +185,7 @@ void BuildGlyphQuads(const TextBlock& block, const TextSettings& settings, const
     const int raster = GlyphRasterSize(settings.size * pixelsPerUnit);
     auto pixels = [raster](float em) { return em > 0 ? std::max(1, static_cast<int>(std::lround(em * raster))) : 0; };
     const int outline = pixels(look.outlineWidth);
+    out.reserve(out.size() + block.glyphs.size() * 3);
     if (look.underlayColor.a > 0) {
         Layer underlay{pixels(look.underlayDilate) + outline, look.underlayOffset, look.underlayColor};
         underlay.color.a *= color.a;

@@ -6,6 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/ClipRegistry.h"
+#include "platform/data/Json.h"
 #include "platform/scene/Scene.h"
 #include "support/LogCapture.h"
 
@@ -297,4 +298,25 @@ TEST_F(AnimatorControllerTest, MalformedControllersNameTheFaultAndThePlace) {
     }
     EXPECT_FALSE(AnimatorController::Parse("{ not json", "broken.json").controller);
     EXPECT_NE(AnimatorController::Load("no/such/controller.json").error.find("cannot be read"), std::string::npos);
+}
+
+// The animator files are outside data like any other: too deep a nesting or a file that is not a regular one is
+// refused, naming the file, before anything is built from it.
+TEST_F(AnimatorControllerTest, ADeepOrEndlessFileIsRefusedNamingIt) {
+    static_assert(AnimatorController::kMaxJsonDepth == kMaxJsonDepth, "the same nesting limit as every reader");
+    std::string deep = TestController;
+    const std::string nested = std::string(200000, '[') + std::string(200000, ']');
+    deep.replace(deep.find(R"("layers": [)"), 0, R"("notes": )" + nested + ", ");
+    const auto parsed = AnimatorController::Parse(deep, "deep.json");
+    EXPECT_FALSE(parsed.controller);
+    EXPECT_EQ(parsed.error.rfind("deep.json: ", 0), 0u) << parsed.error;
+    EXPECT_NE(parsed.error.find("nested deeper than 64 levels"), std::string::npos) << parsed.error;
+    std::string justDeepEnough = TestController;
+    justDeepEnough.replace(justDeepEnough.find(R"("layers": [)"), 0,
+                           R"("notes": )" + std::string(62, '[') + std::string(62, ']') + ", ");
+    EXPECT_TRUE(AnimatorController::Parse(justDeepEnough, "ok.json").controller);
+
+    const auto fifo = AnimatorController::Load("/dev/zero");
+    EXPECT_FALSE(fifo.controller);
+    EXPECT_NE(fifo.error.find("/dev/zero"), std::string::npos) << fifo.error;
 }

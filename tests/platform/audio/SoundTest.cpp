@@ -24,6 +24,7 @@ TEST(SoundBookTest, EverySoundReadsItsFieldsAndABadOneIsSkippedWithAWarningNamin
         {"name": "hum", "waveform": "organ"},
         {"name": "forever", "length": 1, "notes": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]},
         {"pitch": 300},
+        {"name": 20, "length": 0.4},
         "beep"
     ]})");
     Log::RemoveListener(token);
@@ -35,7 +36,7 @@ TEST(SoundBookTest, EverySoundReadsItsFieldsAndABadOneIsSkippedWithAWarningNamin
     EXPECT_FLOAT_EQ(jump.pitchEnd, 660);
     EXPECT_TRUE((*recipes)[1].music);
     EXPECT_EQ((*recipes)[1].notes, (std::vector<int>{0, 4, -1, 7}));
-    ASSERT_EQ(warnings.size(), 5u);
+    ASSERT_EQ(warnings.size(), 6u);
     for (const char* name : {"shriek", "hum", "forever", "unnamed"})
         EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [name](const std::string& w) {
             return w.find(name) != std::string::npos;
