@@ -65,9 +65,6 @@ void DailyLoginUi::Bind(const UiWidgets& w) {
     claimButton = w.Get<platform::Button>("claimButton");
     claimX2Button = w.Get<platform::Button>("claimX2Button");
     if (const platform::Graphic* tile = items.front()->bg.Get()) _tileColor = tile->color;
-    const std::vector<int>& characters = DailyLoginManager::Instance().characterIDs;
-    day5Avatar = AvatarPictures::Get(characters.empty() ? 0 : characters.front());
-    day10Avatar = AvatarPictures::Get(characters.size() < 2 ? 0 : characters[1]);
 }
 
 void DailyLoginUi::Start() {
@@ -111,6 +108,10 @@ void DailyLoginUi::SetupPanel() {
     auto* claim = claimButton->GetComponent<platform::RectTransform>();
     claim->SetAnchoredPosition({offerDouble ? -kButtonSpread : 0.0f, claim->anchoredPosition().y});
     ShowTiles(today);
+    // Drawn as the panel opens, when the store knows the characters and the pictures can be drawn.
+    const std::vector<int>& characters = manager.characterIDs;
+    day5Avatar = AvatarPictures::OfSkin(characters.empty() ? 0 : characters.front());
+    day10Avatar = AvatarPictures::OfSkin(characters.size() < 2 ? 0 : characters[1]);
     ShowDay5(manager.dailyBonuses.back().type == 0, bonusDay);
 }
 

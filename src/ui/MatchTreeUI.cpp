@@ -81,7 +81,7 @@ void MatchTreeUI::SetupTree() {
     for (std::size_t i = 0; i < quarterFinals.size(); ++i) {
         const bool known = i < entrants.size();
         SetSlot(*quarterFinals[i], loseIcon, known ? entrants[i].playerName : std::string(),
-                known ? AvatarPictures::Get(entrants[i].skinID) : unknownIcon);
+                known ? AvatarPictures::Of(entrants[i]) : unknownIcon);
     }
     for (const auto& round : {semiFinals, finalists})
         for (const auto& slot : round) SetSlot(*slot, loseIcon, std::string(), unknownIcon);
@@ -104,7 +104,7 @@ void MatchTreeUI::GoToNextStep() {
             quarterFinals[0]->sprite = winIcon;
             for (std::size_t j = 0; j < semiFinals.size() && j < tournaments->playersInSemiFinals.size(); ++j)
                 SetSlot(*semiFinals[j], loseIcon, std::string(),
-                        AvatarPictures::Get(tournaments->playersInSemiFinals[j].skinID));
+                        AvatarPictures::Of(tournaments->playersInSemiFinals[j]));
             for (int k = 1; k < SemiFinalCount && k < static_cast<int>(tournaments->playersInSemiFinals.size()); ++k)
                 MarkWinner(quarterFinals, tournaments->playersInSemiFinals[static_cast<std::size_t>(k)],
                            tournaments->playersInTournament, k);
@@ -112,8 +112,7 @@ void MatchTreeUI::GoToNextStep() {
         case TournamentState::Final:
             semiFinals[0]->sprite = winIcon;
             for (std::size_t j = 0; j < finalists.size() && j < tournaments->playersInFinals.size(); ++j)
-                SetSlot(*finalists[j], loseIcon, std::string(),
-                        AvatarPictures::Get(tournaments->playersInFinals[j].skinID));
+                SetSlot(*finalists[j], loseIcon, std::string(), AvatarPictures::Of(tournaments->playersInFinals[j]));
             if (tournaments->playersInFinals.size() > 1)
                 MarkWinner(semiFinals, tournaments->playersInFinals[1], tournaments->playersInSemiFinals, 1);
             break;

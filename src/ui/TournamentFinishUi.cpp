@@ -102,7 +102,7 @@ void TournamentFinishUi::SlideTo(float from, float to, platform::Image* check) {
 void TournamentFinishUi::SetWinCondition() {
     TournamentManager* tournaments = TournamentManager::instance;
     isRotate = false;
-    avatarImage->sprite = AvatarPictures::Get(tournaments ? tournaments->GetMyPlayerSkinID() : 0);
+    avatarImage->sprite = AvatarPictures::OfPlayer();
     for (platform::GameObject* each :
          {nextGameButton->gameObject(), quarterCheck->gameObject(), semiCheck->gameObject(), exitButton->gameObject()})
         each->SetActive(false);

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/TournamentPlayer.h"
+#include "ui/AvatarPictures.h"
 #include "ui/UiWidgets.h"
 
 namespace hopline {
@@ -19,10 +20,11 @@ void TournamentSearchUI::Bind(const UiWidgets& w) {
     radial = w.Get<platform::RectTransform>("radial");
 }
 
-// The avatar portraits come with the store; until then each side shows its coloured badge.
 void TournamentSearchUI::SetPlayers(const TournamentPlayer& opponent) {
     myPlayerNameText->SetText(GameManager::GetPlayerName());
+    myPlayerIcon->sprite = AvatarPictures::OfPlayer();
     opponentNameText->SetText(opponent.playerName);
+    opponentIcon->sprite = AvatarPictures::Of(opponent);
     gameObject()->SetActive(true);
     StartCoroutine(StartMatch());
 }

@@ -4,15 +4,21 @@
 #include <memory>
 
 #include "movement/RacerFactory.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/TournamentPlayer.h"
+#include "store/StoreCatalogue.h"
 #include "store/StoreItem.h"
+#include "store/StoreManager.h"
 #include "support/LogCapture.h"
+#include "ui/AvatarPictures.h"
 #include "ui/ItemIcons.h"
 #include "ui/StoreModelScript.h"
 
@@ -115,6 +121,94 @@ TEST(StorePicturesWithoutGlTest, NoPictureAndNoWarning) {
     EXPECT_FALSE(icons->PictureOf(Item(StoreItemType::Tshirt, 2, platform::Texture::Solid(platform::Color(1)))));
     scene.RunFrames(3);
     EXPECT_TRUE(log.lines.empty());
+}
+
+// The store with the shipped catalogue, over preferences in memory.
+StoreManager* AddStore(platform::Scene& scene) {
+    platform::PlayerPrefs::OpenInMemory();
+    static const StoreCatalogue catalogue =
+        *StoreCatalogue::Load(std::filesystem::path(HOPLINE_SOURCE_DIR) / "data" / "store.json");
+    platform::GameObject* object = scene.CreateGameObject("Store");
+    object->SetActive(false);
+    auto* store = object->AddComponent<StoreManager>();
+    store->SetCatalogue(catalogue);
+    object->SetActive(true);
+    return store;
+}
+
+const std::vector<std::uint8_t>& Pixels(const std::shared_ptr<platform::Sprite>& sprite) {
+    return sprite->texture->pixels();
+}
+
+class AvatarPicturesTest : public StorePicturesTest {
+protected:
+    void SetUp() override {
+        StorePicturesTest::SetUp();
+        if (IsSkipped()) return;
+        store = AddStore(*scene);
+        Icons();
+    }
+    void TearDown() override { platform::PlayerPrefs::Use(nullptr); }
+
+    const StoreItem& ItemOf(StoreItemType type, int id) const { return *store->GetItemWithData(type, id); }
+
+    StoreManager* store = nullptr;
+};
+
+// Two opponents in different skins get different portraits, and the player's portrait is the look in use: after
+// a change of shirt and character it is the new look, whatever skin the bracket noted at the cup's start.
+TEST_F(AvatarPicturesTest, APortraitIsThatRacersLook) {
+    EXPECT_NE(Pixels(AvatarPictures::OfSkin(3)), Pixels(AvatarPictures::OfSkin(7)));
+    EXPECT_NE(Pixels(AvatarPictures::OfSkin(1000)), Pixels(AvatarPictures::OfSkin(0))) << "a special racer";
+    EXPECT_EQ(AvatarPictures::OfSkin(3)->texture->width(), ItemIcons::PictureSize);
+
+    TournamentPlayer me(true);
+    me.skinID = store->GetActiveSkinID();
+    const std::vector<std::uint8_t> before = Pixels(AvatarPictures::Of(me));
+    store->UseItem(ItemOf(StoreItemType::Tshirt, 12));
+    const std::vector<std::uint8_t> newShirt = Pixels(AvatarPictures::Of(me));
+    EXPECT_NE(newShirt, before);
+    EXPECT_EQ(newShirt, Pixels(AvatarPictures::OfSkin(12))) << "the first character in shirt 12";
+    store->UseItem(ItemOf(StoreItemType::Character, 2));
+    EXPECT_NE(Pixels(AvatarPictures::OfPlayer()), newShirt);
+}
+
+// The store's own-racer special shows the player as the player looks without a special skin; the other items
+// show themselves on a new player's figure.
+TEST(StorePicturesWithoutGlTest, TheOwnRacerItemShowsThePlayersLook) {
+    platform::Scene scene;
+    StoreManager* store = AddStore(scene);
+    const StoreItem& shirt = *store->GetItemWithData(StoreItemType::Tshirt, 12);
+    const StoreItem& character = *store->GetItemWithData(StoreItemType::Character, 2);
+    const StoreItem& robot = *store->GetItemWithData(StoreItemType::Special, 1000);
+    store->UseItem(shirt);
+    store->UseItem(character);
+    store->UseItem(robot);
+    const ItemIcons::Look own = ItemIcons::LookOf(*store->GetItemWithData(StoreItemType::Special, 0));
+    EXPECT_EQ(own.characterId, character.characterModelId);
+    EXPECT_EQ(own.shirt, shirt.tshirtTexture);
+    const ItemIcons::Look robots = ItemIcons::LookOf(robot);
+    EXPECT_EQ(robots.characterId, robot.characterModelId);
+    EXPECT_EQ(robots.shirt, robot.tshirtTexture);
+    const ItemIcons::Look shirts = ItemIcons::LookOf(shirt);
+    EXPECT_EQ(shirts.characterId, 0) << "a shirt is shown on the first character";
+    platform::PlayerPrefs::Use(nullptr);
+}
+
+// Without GL every racer keeps its round badge, the same one for the same skin, and nothing is logged.
+TEST(StorePicturesWithoutGlTest, AvatarsFallBackToBadges) {
+    platform::Scene scene;
+    AddStore(scene);
+    scene.CreateGameObject("Icons")->AddComponent<ItemIcons>()->modelAnimator = RacerAnimator();
+    test::LogCapture log;
+    const auto badge = AvatarPictures::OfSkin(3);
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(AvatarPictures::OfSkin(3), badge);
+    EXPECT_NE(AvatarPictures::OfSkin(4), badge);
+    EXPECT_NE(badge->texture->width(), ItemIcons::PictureSize);
+    EXPECT_TRUE(AvatarPictures::OfPlayer());
+    EXPECT_TRUE(log.lines.empty());
+    platform::PlayerPrefs::Use(nullptr);
 }
 
 }  // namespace
