@@ -17,6 +17,9 @@ const std::vector<NamedScene>& SceneTable::Scenes() {
         {"finish", BuildGameScene},
         {"standings", BuildGameScene},
         {"tournament", BuildGameScene},
+        // A cup entered: its bracket, or the pairing of its first match.
+        {"cup", BuildGameScene},
+        {"cup-search", BuildGameScene},
         {"records", BuildGameScene},
         {"daily", BuildGameScene},
         {"developer", BuildGameScene},

@@ -24,8 +24,8 @@
 namespace hopline {
 namespace {
 
-constexpr std::array kScreens = {"finish",    "standings", "tournament",   "records",      "daily",
-                                 "developer", "store",     "store-dances", "store-racers", "store-specials"};
+constexpr std::array kScreens = {"finish", "standings", "tournament", "cup",          "cup-search",   "records",
+                                 "daily",  "developer", "store",      "store-dances", "store-racers", "store-specials"};
 // The store's tabs in their order, each its own look.
 constexpr std::array kStoreLooks = {"store", "store-dances", "store-racers", "store-specials"};
 // A season of two stages with one won, so the bar shows a part filled and a part to come.
@@ -65,6 +65,7 @@ void ScreenLookAt::OnLoadingFinished() {
     if (screen == "records") ShowRecords();
     if (screen == "tournament") ShowTournament();
     if (screen == "daily") ShowDaily();
+    if (screen == "cup" || screen == "cup-search") ShowCup(screen == "cup-search");
     const auto tab = std::find(kStoreLooks.begin(), kStoreLooks.end(), screen);
     if (tab != kStoreLooks.end()) ShowStore(static_cast<int>(tab - kStoreLooks.begin()));
     if (screen == "developer" && SettingsManager::instance) SettingsManager::instance->gameObject()->SetActive(true);
@@ -89,6 +90,15 @@ void ScreenLookAt::ShowTournament() {
     if (TournamentManager* tournaments = TournamentManager::instance)
         if (TourInfo* first = tournaments->GetTourInfo(0)) first->SetWinCount(1);
     if (UiManagerNew* ui = UiManagerNew::Instance) ui->ShowPanel(UiPanelType::Tournament);
+}
+
+// The first tour entered: its bracket of eight, or its first match being paired.
+void ScreenLookAt::ShowCup(bool pairing) {
+    TournamentManager* tournaments = TournamentManager::instance;
+    if (!tournaments) return;
+    if (UiManagerNew* ui = UiManagerNew::Instance) ui->ShowPanel(UiPanelType::Tournament);
+    tournaments->EnterTournament(0);
+    if (pairing) tournaments->PlayMatch();
 }
 
 // The first course done with a best, the second open with a best from an attempt, the rest locked.

@@ -1,5 +1,8 @@
 #include "ui/ItemIcons.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/anim/Animator.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
@@ -32,7 +35,7 @@ struct Frame {
 };
 // The whole figure fills the picture from its shoes to its hair; a portrait from its chest to its hair.
 constexpr Frame kWholeFigure{1.0f, 23, kYaw};
-constexpr Frame kHeadAndShoulders{1.5f, 11, kPortraitYaw};
+constexpr Frame kHeadAndShoulders{1.55f, 9, kPortraitYaw};
 
 const StoreItem* ItemInUse(StoreItemType type) {
     const StoreManager* store = StoreManager::Instance;
@@ -51,6 +54,21 @@ const StoreItem* DefaultItem(StoreItemType type) {
 // The special item below the special skins is the player's own racer without one.
 bool IsOwnLookItem(const StoreItem& item) {
     return item.itemType == StoreItemType::Special && item.itemId < StoreCatalogue::FirstSpecialSkinId;
+}
+
+// A portrait is round like the badges it stands in for: outside the circle it is clear, with a soft edge.
+void CutRound(platform::Texture& picture) {
+    const float radius = static_cast<float>(picture.width()) / 2;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const float distance = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
+            const float coverage = std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
+            if (coverage >= 1) continue;
+            platform::Color colour = picture.GetPixel(x, y);
+            colour.a *= coverage;
+            picture.SetPixel(x, y, colour);
+        }
+    picture.MarkChanged();
 }
 
 }  // namespace
@@ -141,6 +159,7 @@ std::shared_ptr<platform::Texture> ItemIcons::Draw(const Look& look, Framing fra
     _drawable = stage.Draw(*picture);
     stage.gameObject()->SetActive(false);
     if (!_drawable) return nullptr;
+    if (framing == Framing::HeadAndShoulders) CutRound(*picture);
     _pictures[key] = {picture, look.shirt};
     return picture;
 }

@@ -50,7 +50,8 @@ public:
 
     // The item's picture, drawn now if it has none yet; none when nothing can draw.
     std::shared_ptr<platform::Texture> PictureOf(const StoreItem& item);
-    // A racer's head-and-shoulders picture, drawn now if it has none yet; none when nothing can draw.
+    // A racer's head-and-shoulders picture in a round frame, drawn now if it has none yet; none when nothing can
+    // draw.
     std::shared_ptr<platform::Texture> PortraitOf(const Look& look);
     // The figure an item's picture shows; what the item does not choose is what a new player starts with, and the
     // item that ends a special skin shows the player's own look.
