@@ -11,6 +11,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/TournamentPlayer.h"
@@ -20,6 +21,7 @@
 #include "support/LogCapture.h"
 #include "ui/AvatarPictures.h"
 #include "ui/ItemIcons.h"
+#include "ui/StoreItemScript.h"
 #include "ui/StoreModelScript.h"
 
 namespace hopline {
@@ -171,6 +173,26 @@ TEST_F(AvatarPicturesTest, APortraitIsThatRacersLook) {
     EXPECT_EQ(newShirt, Pixels(AvatarPictures::OfSkin(12))) << "the first character in shirt 12";
     store->UseItem(ItemOf(StoreItemType::Character, 2));
     EXPECT_NE(Pixels(AvatarPictures::OfPlayer()), newShirt);
+}
+
+// While the store shows, the own-racer special's tile is drawn anew once the player puts on another shirt.
+TEST_F(AvatarPicturesTest, TheOwnRacerTileFollowsAChangeOfShirt) {
+    ItemIcons& icons = *ItemIcons::instance;
+    platform::GameObject* object = scene->CreateGameObject("Own Racer Tile", icons.transform());
+    auto* tile = object->AddComponent<StoreItemScript>();
+    tile->button = object->AddComponent<platform::Button>();
+    tile->itemTexture = scene->CreateGameObject("Picture", object->transform())->AddComponent<platform::Image>();
+    tile->badge = scene->CreateGameObject("Badge", object->transform());
+    for (const auto& item : store->typeDatas[3].Items)
+        if (item->itemId == 0) tile->item = item;
+    ASSERT_TRUE(tile->item);
+    scene->RunFrames(1);
+    ASSERT_TRUE(tile->HasDrawnPicture());
+    const auto before = tile->itemTexture->sprite->texture;
+    store->UseItem(ItemOf(StoreItemType::Tshirt, 12));
+    scene->RunFrames(1);
+    EXPECT_NE(tile->itemTexture->sprite->texture, before);
+    EXPECT_EQ(tile->itemTexture->sprite->texture, icons.PictureOf(*tile->item));
 }
 
 // The store's own-racer special shows the player as the player looks without a special skin; the other items
