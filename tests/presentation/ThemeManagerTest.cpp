@@ -154,5 +154,27 @@ TEST(ThemeListsTest, ABrokenThemeIsRefusedWithItsListAndPlaceNamed) {
     EXPECT_NE(lists.Error().find("grass"), std::string::npos) << lists.Error();
 }
 
+TEST(ThemeListsTest, AnUnchangedFileSharesItsPicturesAndAnEditedOneIsReadAfresh) {
+    nlohmann::json root = nlohmann::json::parse(*platform::ReadTextFile(ShippedThemes()));
+    test::TempDirectory folder;
+    const auto path = folder / "themes.json";
+    std::ofstream(path) << root.dump();
+    platform::Result<ThemeLists> first = ThemeLists::LoadShared(path);
+    platform::Result<ThemeLists> again = ThemeLists::LoadShared(path);
+    ASSERT_TRUE(first && again);
+    EXPECT_EQ(first->newThemes.front().bgTexture, again->newThemes.front().bgTexture);
+
+    root["newThemes"][0]["groundColor"] = "#102030";
+    std::ofstream(path) << root.dump();
+    platform::Result<ThemeLists> edited = ThemeLists::LoadShared(path);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->newThemes.front().groundColor, platform::Color32(16, 32, 48));
+    EXPECT_NE(edited->newThemes.front().bgTexture, first->newThemes.front().bgTexture);
+
+    root["newThemes"][0]["groundColor"] = "grass";
+    std::ofstream(path) << root.dump();
+    EXPECT_FALSE(ThemeLists::LoadShared(path));
+}
+
 }  // namespace
 }  // namespace hopline
