@@ -154,6 +154,17 @@ TEST(ThemeListsTest, ABrokenThemeIsRefusedWithItsListAndPlaceNamed) {
     EXPECT_NE(lists.Error().find("grass"), std::string::npos) << lists.Error();
 }
 
+TEST(ThemeListsTest, ATiledBackdropRepeatsItsTileExactlyAcrossAndDown) {
+    const PatternTexture dots{"dots", {platform::Color32(200, 228, 250), platform::Color32(30, 60, 90)}, 3};
+    const auto tile = dots.Create("tile");
+    const auto tiled = dots.CreateTiled("tiled", 3, 2);
+    ASSERT_EQ(tiled->width(), tile->width() * 3);
+    ASSERT_EQ(tiled->height(), tile->height() * 2);
+    for (int y = 0; y < tiled->height(); ++y)
+        for (int x = 0; x < tiled->width(); ++x)
+            ASSERT_EQ(tiled->GetPixel(x, y), tile->GetPixel(x % tile->width(), y % tile->height())) << x << "," << y;
+}
+
 TEST(ThemeListsTest, AnUnchangedFileSharesItsPicturesAndAnEditedOneIsReadAfresh) {
     nlohmann::json root = nlohmann::json::parse(*platform::ReadTextFile(ShippedThemes()));
     test::TempDirectory folder;
