@@ -52,7 +52,7 @@ GameObject* AddBackdrop(platform::Camera& camera, const std::shared_ptr<platform
 }
 
 void AddThemes(platform::Scene& scene, const RaceScene& race, const std::filesystem::path& data) {
-    platform::Result<ThemeLists> loaded = ThemeLists::Load(data / "themes.json");
+    platform::Result<ThemeLists> loaded = ThemeLists::LoadShared(data / "themes.json");
     if (!loaded) platform::Log::Error("the themes are refused, the built-in one is used: {}", loaded.Error());
     ThemeLists lists = loaded ? std::move(*loaded) : ThemeLists::BuiltIn();
     GameObject* object = scene.CreateGameObject("Themes");

@@ -47,7 +47,8 @@ bool StateManager::CheckGround() const { return VerticalSpeed() < 0.1f && Ground
 void StateManager::UpdatePlayerState() {
     if (!parts->control || IsGadgetState(parts->control->GetState())) return;
     ProbeSlide();
-    if (platform::Collider* ground = GroundBelow(HalfHeight() + 0.1f); ground && VerticalSpeed() < 0.1f) {
+    // The speed first: a rising racer lands on nothing, so its ground ray is never cast.
+    if (platform::Collider* ground = VerticalSpeed() < 0.1f ? GroundBelow(HalfHeight() + 0.1f) : nullptr) {
         Land(ground);
         return;
     }

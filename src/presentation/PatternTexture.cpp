@@ -1,6 +1,7 @@
 #include "presentation/PatternTexture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -45,8 +46,12 @@ std::shared_ptr<platform::Texture> PatternTexture::CreateTiled(std::string name,
     const int w = tile->width();
     const int h = tile->height();
     auto tiled = std::make_shared<platform::Texture>(w * std::max(across, 1), h * std::max(down, 1), std::move(name));
+    // Copied a tile row at a time: the bytes are the picture, so nothing is lost or rounded on the way.
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    const std::uint8_t* from = tile->pixels().data();
+    std::uint8_t* to = tiled->pixels().data();
     for (int y = 0; y < tiled->height(); ++y)
-        for (int x = 0; x < tiled->width(); ++x) tiled->SetPixel(x, y, tile->GetPixel(x % w, y % h));
+        for (int x = 0; x < tiled->width(); x += w, to += row) std::copy_n(from + (y % h) * row, row, to);
     return tiled;
 }
 

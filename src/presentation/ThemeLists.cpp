@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "platform/data/Json.h"
 #include "platform/data/TextFile.h"
@@ -75,15 +77,33 @@ platform::Result<ThemeLists> Read(const json& root) {
     return ThemeLists{std::move(*themes), std::move(*newThemes), std::move(*tournament)};
 }
 
+platform::Result<ThemeLists> ReadText(const std::filesystem::path& path, const std::string& text) {
+    platform::Result<json> root = platform::ParseJson(text);
+    if (!root) return platform::Failure{fmt::format("{}: {}", path.string(), root.Error())};
+    platform::Result<ThemeLists> lists = Read(*root);
+    if (!lists) return platform::Failure{fmt::format("{}: {}", path.string(), lists.Error())};
+    return lists;
+}
+
 }  // namespace
 
 platform::Result<ThemeLists> ThemeLists::Load(const std::filesystem::path& path) {
     platform::Result<std::string> text = platform::ReadTextFile(path);
     if (!text) return platform::Failure{text.Error()};
-    platform::Result<json> root = platform::ParseJson(*text);
-    if (!root) return platform::Failure{fmt::format("{}: {}", path.string(), root.Error())};
-    platform::Result<ThemeLists> lists = Read(*root);
-    if (!lists) return platform::Failure{fmt::format("{}: {}", path.string(), lists.Error())};
+    return ReadText(path, *text);
+}
+
+platform::Result<ThemeLists> ThemeLists::LoadShared(const std::filesystem::path& path) {
+    // Keyed by the whole text, so an edited file is read afresh; only a file that read soundly is kept.
+    static std::string lastText;
+    static std::optional<ThemeLists> lastLists;
+    platform::Result<std::string> text = platform::ReadTextFile(path);
+    if (!text) return platform::Failure{text.Error()};
+    if (lastLists && *text == lastText) return *lastLists;
+    platform::Result<ThemeLists> lists = ReadText(path, *text);
+    if (!lists) return lists;
+    lastText = std::move(*text);
+    lastLists = *lists;
     return lists;
 }
 

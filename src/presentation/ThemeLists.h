@@ -16,6 +16,9 @@ struct ThemeLists {
 
     // Every list must hold at least one theme; an error names the file, the list, the entry and the field.
     static platform::Result<ThemeLists> Load(const std::filesystem::path& path);
+    // As Load, but a file that reads as it did last time gives the lists built then, sharing their pictures:
+    // every race reads the themes, and drawing the tiled backdrops anew each time is most of a race's set-up.
+    static platform::Result<ThemeLists> LoadShared(const std::filesystem::path& path);
     // One theme in each list: a green course under a clear sky.
     static ThemeLists BuiltIn();
 };

@@ -154,5 +154,38 @@ TEST(ThemeListsTest, ABrokenThemeIsRefusedWithItsListAndPlaceNamed) {
     EXPECT_NE(lists.Error().find("grass"), std::string::npos) << lists.Error();
 }
 
+TEST(ThemeListsTest, ATiledBackdropRepeatsItsTileExactlyAcrossAndDown) {
+    const PatternTexture dots{"dots", {platform::Color32(200, 228, 250), platform::Color32(30, 60, 90)}, 3};
+    const auto tile = dots.Create("tile");
+    const auto tiled = dots.CreateTiled("tiled", 3, 2);
+    ASSERT_EQ(tiled->width(), tile->width() * 3);
+    ASSERT_EQ(tiled->height(), tile->height() * 2);
+    for (int y = 0; y < tiled->height(); ++y)
+        for (int x = 0; x < tiled->width(); ++x)
+            ASSERT_EQ(tiled->GetPixel(x, y), tile->GetPixel(x % tile->width(), y % tile->height())) << x << "," << y;
+}
+
+TEST(ThemeListsTest, AnUnchangedFileSharesItsPicturesAndAnEditedOneIsReadAfresh) {
+    nlohmann::json root = nlohmann::json::parse(*platform::ReadTextFile(ShippedThemes()));
+    test::TempDirectory folder;
+    const auto path = folder / "themes.json";
+    std::ofstream(path) << root.dump();
+    platform::Result<ThemeLists> first = ThemeLists::LoadShared(path);
+    platform::Result<ThemeLists> again = ThemeLists::LoadShared(path);
+    ASSERT_TRUE(first && again);
+    EXPECT_EQ(first->newThemes.front().bgTexture, again->newThemes.front().bgTexture);
+
+    root["newThemes"][0]["groundColor"] = "#102030";
+    std::ofstream(path) << root.dump();
+    platform::Result<ThemeLists> edited = ThemeLists::LoadShared(path);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->newThemes.front().groundColor, platform::Color32(16, 32, 48));
+    EXPECT_NE(edited->newThemes.front().bgTexture, first->newThemes.front().bgTexture);
+
+    root["newThemes"][0]["groundColor"] = "grass";
+    std::ofstream(path) << root.dump();
+    EXPECT_FALSE(ThemeLists::LoadShared(path));
+}
+
 }  // namespace
 }  // namespace hopline
