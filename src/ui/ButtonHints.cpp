@@ -34,25 +34,36 @@ platform::RectTransform* Element(platform::Scene& scene, const std::string& name
 }  // namespace
 
 ButtonHints::Glyph ButtonHints::GlyphOf(HintAction action, InputDevice device) {
-    // A mouse or a finger presses what it touches and has nothing to back out or pause with: only the tap shows.
-    if (device == InputDevice::Pointer) return action == HintAction::Select ? Glyph{"pointer", ""} : Glyph{"", ""};
+    // A mouse or a finger presses what it touches and jumps with a tap anywhere; it has nothing to back out or pause
+    // with, so only the tap shows.
+    const bool tapped = action == HintAction::Select || action == HintAction::Jump;
+    if (device == InputDevice::Pointer) return tapped ? Glyph{"pointer", ""} : Glyph{"", ""};
     const bool pad = device == InputDevice::Pad;
     switch (action) {
         case HintAction::Back:
             return pad ? Glyph{"pad-east", ""} : Glyph{"key", "Esc"};
         case HintAction::Pause:
             return pad ? Glyph{"pad-start", ""} : Glyph{"key", "P"};
+        case HintAction::Jump:
+            return pad ? Glyph{"pad-south", ""} : Glyph{"key", "Space"};
         case HintAction::Select:
             break;
     }
     return pad ? Glyph{"pad-south", ""} : Glyph{"key", "Enter"};
 }
 
-ButtonHints* ButtonHints::Build(platform::Scene& scene, platform::Transform* parent, glm::vec2 anchor,
-                                glm::vec2 position, const std::vector<Hint>& hints, platform::Color textColor) {
+std::optional<HintAction> ButtonHints::ActionNamed(std::string_view name) {
+    if (name == "select") return HintAction::Select;
+    if (name == "back") return HintAction::Back;
+    if (name == "pause") return HintAction::Pause;
+    if (name == "jump") return HintAction::Jump;
+    return std::nullopt;
+}
+
+ButtonHints* ButtonHints::AddTo(platform::Scene& scene, platform::RectTransform* row, const std::vector<Hint>& hints,
+                                platform::Color textColor) {
     const float width = static_cast<float>(hints.size()) * (kHintWidth + kBetween) - kBetween;
-    platform::RectTransform* row = Element(scene, "Button Hints", parent, position, {width, kGlyphSide});
-    row->SetAnchors(anchor, anchor);
+    row->SetSize({width, kGlyphSide});
     auto* self = row->gameObject()->AddComponent<ButtonHints>();
     for (std::size_t i = 0; i < hints.size(); ++i) {
         const float left = -width / 2 + static_cast<float>(i) * (kHintWidth + kBetween);
@@ -83,6 +94,12 @@ ButtonHints* ButtonHints::Build(platform::Scene& scene, platform::Transform* par
     }
     self->Show(platform::Input::LastDevice());
     return self;
+}
+
+std::vector<HintAction> ButtonHints::actions() const {
+    std::vector<HintAction> actions;
+    for (const Shown& hint : _hints) actions.push_back(hint.action);
+    return actions;
 }
 
 // Read every frame, so the row has changed by the time the screen is drawn after the press that changed it.

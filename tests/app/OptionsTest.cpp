@@ -44,6 +44,7 @@ TEST(OptionsTest, ABadValueGetsOneErrorNamingTheOptionAndWhatIsAllowed) {
          "developer, store, store-dances, store-racers, store-specials, pause, pause-pad, figures, text, ads, "
          "ads-rewarded, ads-banner"},
         {{"--log-level", "loud"}, "--log-level loud: expected trace, debug, info, warning or error"},
+        {{"--device", "mouse"}, "--device mouse: expected keyboard or pad"},
         {{"--taps", "taps.txt"}, "--taps needs --headless --race"},
         {{"--headless", "--json"}, "--json needs --headless --race"},
         {{"--race", "--races", "3"},
