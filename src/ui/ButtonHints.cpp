@@ -17,10 +17,8 @@ using platform::InputDevice;
 constexpr float kGlyphSide = 84;
 // A key cap is wider than a button, so "Enter" fits on it.
 constexpr float kKeyWidth = 124;
-constexpr float kTextWidth = 250;
 constexpr float kTextSize = 44;
 constexpr float kGap = 16;
-constexpr float kHintWidth = kKeyWidth + kGap + kTextWidth;
 constexpr float kBetween = 40;
 
 platform::RectTransform* Element(platform::Scene& scene, const std::string& name, platform::Transform* parent,
@@ -61,12 +59,13 @@ std::optional<HintAction> ButtonHints::ActionNamed(std::string_view name) {
 }
 
 ButtonHints* ButtonHints::AddTo(platform::Scene& scene, platform::RectTransform* row, const std::vector<Hint>& hints,
-                                platform::Color textColor) {
-    const float width = static_cast<float>(hints.size()) * (kHintWidth + kBetween) - kBetween;
+                                platform::Color textColor, float textWidth) {
+    const float hintWidth = kKeyWidth + kGap + textWidth;
+    const float width = static_cast<float>(hints.size()) * (hintWidth + kBetween) - kBetween;
     row->SetSize({width, kGlyphSide});
     auto* self = row->gameObject()->AddComponent<ButtonHints>();
     for (std::size_t i = 0; i < hints.size(); ++i) {
-        const float left = -width / 2 + static_cast<float>(i) * (kHintWidth + kBetween);
+        const float left = -width / 2 + static_cast<float>(i) * (hintWidth + kBetween);
         platform::RectTransform* glyph =
             Element(scene, "Hint Glyph", row->transform(), {left + kGlyphSide / 2, 0}, {kGlyphSide, kGlyphSide});
         auto* image = glyph->gameObject()->AddComponent<platform::Image>();
@@ -78,9 +77,8 @@ ButtonHints* ButtonHints::AddTo(platform::Scene& scene, platform::RectTransform*
         caption->color = platform::Color(0.16f, 0.12f, 0.31f, 1);
         caption->enableWordWrapping = false;
         caption->raycastTarget = false;
-        platform::RectTransform* text =
-            Element(scene, "Hint Text", row->transform(), {left + kGlyphSide + kGap + kTextWidth / 2, 0},
-                    {kTextWidth, kGlyphSide});
+        platform::RectTransform* text = Element(scene, "Hint Text", row->transform(),
+                                                {left + kGlyphSide + kGap + textWidth / 2, 0}, {textWidth, kGlyphSide});
         auto* label = text->gameObject()->AddComponent<platform::Label>();
         label->fontSize = kTextSize;
         label->alignment = platform::TextAlignment::Left;
@@ -121,7 +119,7 @@ void ButtonHints::Show(InputDevice device) {
         // The text follows its glyph closely, whichever width the glyph has.
         if (platform::RectTransform* text = hint.text.Get()) {
             text->gameObject()->SetActive(!glyph.icon.empty());
-            text->SetAnchoredPosition({hint.left + width + kGap + kTextWidth / 2, 0});
+            text->SetAnchoredPosition({hint.left + width + kGap + text->size().x / 2, 0});
         }
         if (platform::Label* caption = hint.caption.Get()) caption->SetText(std::string(glyph.caption));
     }

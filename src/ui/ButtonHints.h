@@ -39,9 +39,10 @@ public:
     };
 
     // Fills `row` (a screen's layout widget, placed there) with the hints side by side, centred, their texts in
-    // `textColor`; the row takes the width they need.
+    // `textColor`, each `textWidth` wide (a long word shrinks to fit); the row takes the width they need.
+    static constexpr float TextWidth = 250;
     static ButtonHints* AddTo(platform::Scene& scene, platform::RectTransform* row, const std::vector<Hint>& hints,
-                              platform::Color textColor);
+                              platform::Color textColor, float textWidth = TextWidth);
     static Glyph GlyphOf(HintAction action, platform::InputDevice device);
     // An action by its name in the layout files ("select", "back", "pause", "jump"); none for another name.
     static std::optional<HintAction> ActionNamed(std::string_view name);

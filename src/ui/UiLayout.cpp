@@ -226,7 +226,8 @@ void AddHints(platform::Scene& scene, GameObject* object, const WidgetReader& w,
                 platform::Log::Warning("ui layout {}: widget \"{}\": a hint without a known action is left out", source,
                                        w.Name());
         }
-    ButtonHints::AddTo(scene, object->GetComponent<RectTransform>(), hints, w.Colour("textColor", UiStyle::Text));
+    ButtonHints::AddTo(scene, object->GetComponent<RectTransform>(), hints, w.Colour("textColor", UiStyle::Text),
+                       w.Number("textWidth", ButtonHints::TextWidth));
 }
 
 void AddLook(platform::Scene& scene, GameObject* object, const WidgetReader& w, const std::string& source) {
