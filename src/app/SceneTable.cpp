@@ -17,6 +17,8 @@ const std::vector<NamedScene>& SceneTable::Scenes() {
         {"finish", BuildGameScene},
         {"standings", BuildGameScene},
         {"tournament", BuildGameScene},
+        {"tournament-pairing", BuildGameScene},
+        {"tournament-lost", BuildGameScene},
         {"records", BuildGameScene},
         {"daily", BuildGameScene},
         {"developer", BuildGameScene},

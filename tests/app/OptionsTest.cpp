@@ -40,7 +40,9 @@ TEST(OptionsTest, ABadValueGetsOneErrorNamingTheOptionAndWhatIsAllowed) {
         {{"--window", "wide"}, "--window wide: expected WIDTHxHEIGHT, e.g. 540x960"},
         {{"--mode", "nonsense"}, "--mode nonsense: expected battleRoyale or fixedLap"},
         {{"--scene", "nonsense"},
-         "--scene nonsense: expected one of game, menu, search, race, finish, standings, tournament, records, daily, "
+         "--scene nonsense: expected one of game, menu, search, race, finish, standings, tournament, "
+         "tournament-pairing, "
+         "tournament-lost, records, daily, "
          "developer, store, store-dances, store-racers, store-specials, pause, pause-pad, figures, text, ads, "
          "ads-rewarded, ads-banner"},
         {{"--log-level", "loud"}, "--log-level loud: expected trace, debug, info, warning or error"},
