@@ -29,6 +29,9 @@ platform::RectTransform* Element(platform::Scene& scene, const std::string& name
     return rect;
 }
 
+// A key cap carries its key's name; a button or a tap is round.
+float WidthOf(const ButtonHints::Glyph& glyph) { return glyph.caption.empty() ? kGlyphSide : kKeyWidth; }
+
 }  // namespace
 
 ButtonHints::Glyph ButtonHints::GlyphOf(HintAction action, InputDevice device) {
@@ -88,7 +91,7 @@ ButtonHints* ButtonHints::AddTo(platform::Scene& scene, platform::RectTransform*
         auto* localised = text->gameObject()->AddComponent<LocalisedText>();
         localised->key = hints[i].textKey;
         localised->Apply();
-        self->_hints.push_back({hints[i].action, image, caption, text, left});
+        self->_hints.push_back({hints[i].action, image, caption, text});
     }
     self->Show(platform::Input::LastDevice());
     return self;
@@ -107,22 +110,35 @@ void ButtonHints::LateUpdate() {
 
 void ButtonHints::Show(InputDevice device) {
     _device = device;
+    // The hints the device has stay centred together: a tap alone stands in the middle of the row.
+    float shownWidth = -kBetween;
+    for (const Shown& hint : _hints)
+        if (const Glyph glyph = GlyphOf(hint.action, device); !glyph.icon.empty())
+            shownWidth += SlotOf(hint, glyph) + kBetween;
+    float left = -shownWidth / 2;
     for (const Shown& hint : _hints) {
         const Glyph glyph = GlyphOf(hint.action, device);
-        const float width = glyph.caption.empty() ? kGlyphSide : kKeyWidth;
+        const float width = WidthOf(glyph);
         if (platform::Image* image = hint.glyph.Get()) {
             image->gameObject()->SetActive(!glyph.icon.empty());
             image->sprite = UiIcons::Get(glyph.icon);
             image->rectTransform()->SetWidth(width);
-            image->rectTransform()->SetAnchoredPosition({hint.left + width / 2, 0});
+            image->rectTransform()->SetAnchoredPosition({left + width / 2, 0});
         }
         // The text follows its glyph closely, whichever width the glyph has.
         if (platform::RectTransform* text = hint.text.Get()) {
             text->gameObject()->SetActive(!glyph.icon.empty());
-            text->SetAnchoredPosition({hint.left + width + kGap + text->size().x / 2, 0});
+            text->SetAnchoredPosition({left + width + kGap + text->size().x / 2, 0});
         }
         if (platform::Label* caption = hint.caption.Get()) caption->SetText(std::string(glyph.caption));
+        if (!glyph.icon.empty()) left += SlotOf(hint, glyph) + kBetween;
     }
+}
+
+// A hint's room in the row: its glyph, the gap and its text.
+float ButtonHints::SlotOf(const Shown& hint, const Glyph& glyph) {
+    const platform::RectTransform* text = hint.text.Get();
+    return WidthOf(glyph) + kGap + (text ? text->size().x : 0);
 }
 
 }  // namespace hopline

@@ -59,10 +59,9 @@ private:
         platform::Ref<platform::Image> glyph;
         platform::Ref<platform::Label> caption;
         platform::Ref<platform::RectTransform> text;
-        // Where the hint begins in its row.
-        float left = 0;
     };
     void Show(platform::InputDevice device);
+    static float SlotOf(const Shown& hint, const Glyph& glyph);
 
     std::vector<Shown> _hints;
     platform::InputDevice _device = platform::InputDevice::Pointer;

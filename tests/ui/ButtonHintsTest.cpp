@@ -13,9 +13,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/ButtonHints.h"
 #include "ui/DailyLoginUi.h"
 #include "ui/FinishUi.h"
+#include "ui/LocalisedText.h"
 #include "ui/MainMenuUi.h"
 #include "ui/PauseMenu.h"
 #include "ui/SearchUi.h"
@@ -92,6 +94,12 @@ TEST(ButtonHintsTest, TheHintsShowTheKeysButtonsOrTapOfTheDeviceLastUsed) {
         EXPECT_EQ(shown[1].first->gameObject()->activeSelf(), *c.back != '\0') << "a hint without a glyph is hidden";
         EXPECT_EQ(shown[0].second->text(), c.selectKey);
         EXPECT_EQ(shown[1].second->text(), c.backKey);
+        // What shows stands centred in the row, a tap alone as well as two hints.
+        const auto texts = hints->gameObject()->GetComponentsInChildren<LocalisedText>(false);
+        const platform::RectTransform* first = shown[0].first->rectTransform();
+        const platform::RectTransform* last = texts.back()->GetComponent<platform::RectTransform>();
+        EXPECT_FLOAT_EQ(first->anchoredPosition().x - first->size().x / 2,
+                        -(last->anchoredPosition().x + last->size().x / 2));
         Input::FeedKeyUp(KeyCode::Up);
         Input::FeedPadButtonUp(PadButton::West);
         Input::FeedPadStick({0, 0});
