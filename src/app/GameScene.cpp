@@ -2,6 +2,7 @@
 
 #include "ai/PlayerBot.h"
 #include "app/DataFolder.h"
+#include "app/DeviceLookAt.h"
 #include "app/GameWorld.h"
 #include "app/GhostRacer.h"
 #include "app/Options.h"
@@ -44,6 +45,7 @@ void AddScreens(platform::Scene& scene, const Options& options, const RaceScene&
         scene.CreateGameObject("Screen Look")->AddComponent<ScreenLookAt>()->screen = options.scene;
     // The look-at scenes of the matchmaking and the race walk there by themselves, as does a run without a
     // window that the player bot plays.
+    if (options.device) scene.CreateGameObject("Device Look")->AddComponent<DeviceLookAt>()->device = *options.device;
     const bool paused = PauseLookAt::Knows(options.scene);
     if (paused) scene.CreateGameObject("Pause Look")->AddComponent<PauseLookAt>()->pad = options.scene == "pause-pad";
     const bool walk =

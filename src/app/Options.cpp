@@ -26,7 +26,7 @@ constexpr int MaxWindowSide = 16384;
 
 // Values are read as text, so every bad one gets the same kind of message, in plain numbers.
 struct Texts {
-    std::string dataDir, seed, frames, window, screenshot, scene = "game", language, remoteConfig, logLevel;
+    std::string dataDir, seed, frames, window, screenshot, scene = "game", language, remoteConfig, logLevel, device;
     std::string map, mode, racers, aiLevel, taps, races;
 };
 
@@ -99,6 +99,13 @@ Error ReadLogLevel(const std::string& text, Options& o) {
     return fmt::format("--log-level {}: expected trace, debug, info, warning or error", text);
 }
 
+Error ReadDevice(const std::string& text, Options& o) {
+    if (text == "keyboard") o.device = platform::InputDevice::Keyboard;
+    if (text == "pad") o.device = platform::InputDevice::Pad;
+    if (o.device) return std::nullopt;
+    return fmt::format("--device {}: expected keyboard or pad", text);
+}
+
 Error CheckScene(const std::string& text) {
     if (SceneTable::Find(text)) return std::nullopt;
     return fmt::format("--scene {}: expected one of {}", text, SceneTable::Names());
@@ -151,6 +158,7 @@ Error ReadValues(const CLI::App& app, const Texts& t, Options& o) {
     if (!error && !t.window.empty()) error = ReadWindowSize(t.window, o);
     if (!error && !t.mode.empty()) error = ReadMode(t.mode, o);
     if (!error && !t.logLevel.empty()) error = ReadLogLevel(t.logLevel, o);
+    if (!error && !t.device.empty()) error = ReadDevice(t.device, o);
     if (!error) error = CheckScene(t.scene);
     if (!error && !t.screenshot.empty()) error = CheckScreenshot(t.screenshot);
     if (!error) error = CheckFrameReport(t, o);
@@ -175,6 +183,7 @@ void AddOptions(CLI::App& app, Options& o, Texts& t) {
     app.add_option("--screenshot", t.screenshot, "Render the frames, then write the last one to this PNG file");
     app.add_option("--scene", t.scene, "The scene to build: " + SceneTable::Names() + " (default game)");
     app.add_option("--language", t.language, "Language code for this run (EN, TR, RU, ZH, KO, JA, PT, DE, FR, ES, IT)");
+    app.add_option("--device", t.device, "keyboard or pad: the screens' button hints show its keys or buttons at once");
     app.add_option("--remote-config", t.remoteConfig, "Source of remote values: http://, https:// or file:// URL");
     app.add_flag("--no-ads", o.noAds, "No promotions between races or in the banner strip (rewarded offers stay)");
     app.add_flag("--no-analytics", o.noAnalytics, "Keep no analytics log for this run");
@@ -204,11 +213,14 @@ void AddRaceOptions(CLI::App& app, Options& o, Texts& t) {
 
 // The help shows what each value is rather than "TEXT", as every value is read as text.
 void NameValues(CLI::App& app) {
-    const std::pair<const char*, const char*> names[]{
-        {"--data-dir", "DIR"},      {"--seed", "N"},          {"--frames", "N"},   {"--log-level", "LEVEL"},
-        {"--window", "WxH"},        {"--screenshot", "FILE"}, {"--scene", "NAME"}, {"--language", "CODE"},
-        {"--remote-config", "URL"}, {"--map", "N"},           {"--mode", "MODE"},  {"--racers", "N"},
-        {"--ai-level", "L"},        {"--taps", "FILE"},       {"--races", "K"}};
+    const std::pair<const char*, const char*> names[]{{"--data-dir", "DIR"},  {"--seed", "N"},
+                                                      {"--frames", "N"},      {"--log-level", "LEVEL"},
+                                                      {"--window", "WxH"},    {"--screenshot", "FILE"},
+                                                      {"--scene", "NAME"},    {"--language", "CODE"},
+                                                      {"--device", "DEVICE"}, {"--remote-config", "URL"},
+                                                      {"--map", "N"},         {"--mode", "MODE"},
+                                                      {"--racers", "N"},      {"--ai-level", "L"},
+                                                      {"--taps", "FILE"},     {"--races", "K"}};
     for (const auto& [option, name] : names) app.get_option(option)->type_name(name);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "course/CourseFolder.h"
+#include "platform/input/Input.h"
 #include "platform/scene/LogLevel.h"
 
 namespace hopline {
@@ -22,9 +23,11 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool fullscreen = false;
-    std::optional<std::string> screenshot;    // write a PNG of the last frame here
-    std::string scene = "game";               // which scene to build: the game, or a look-at scene by name
-    std::optional<std::string> language;      // overrides the system language for this run
+    std::optional<std::string> screenshot;  // write a PNG of the last frame here
+    std::string scene = "game";             // which scene to build: the game, or a look-at scene by name
+    std::optional<std::string> language;    // overrides the system language for this run
+    // The device the screens' button hints show from the start, as if the player had just used it.
+    std::optional<platform::InputDevice> device;
     std::optional<std::string> remoteConfig;  // http://, https:// or file:// source of remote values
     // For this run only: no promotions between races or in the banner strip, no analytics log.
     bool noAds = false;

@@ -17,6 +17,8 @@ const std::vector<NamedScene>& SceneTable::Scenes() {
         {"finish", BuildGameScene},
         {"standings", BuildGameScene},
         {"tournament", BuildGameScene},
+        {"tournament-pairing", BuildGameScene},
+        {"tournament-lost", BuildGameScene},
         // A cup entered: its bracket, or the pairing of its first match.
         {"cup", BuildGameScene},
         {"cup-search", BuildGameScene},

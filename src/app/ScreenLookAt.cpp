@@ -19,13 +19,18 @@
 #include "ui/FinishUi.h"
 #include "ui/MainMenuUi.h"
 #include "ui/SettingsManager.h"
+#include "ui/TournamentFinishUi.h"
+#include "ui/TournamentSearchUI.h"
+#include "ui/TournamentUI.h"
 #include "ui/UiManagerNew.h"
 
 namespace hopline {
 namespace {
 
-constexpr std::array kScreens = {"finish", "standings", "tournament", "cup",          "cup-search",   "records",
-                                 "daily",  "developer", "store",      "store-dances", "store-racers", "store-specials"};
+constexpr std::array kScreens = {"finish",          "standings",     "tournament", "tournament-pairing",
+                                 "tournament-lost", "cup",           "cup-search", "records",
+                                 "daily",           "developer",     "store",      "store-dances",
+                                 "store-racers",    "store-specials"};
 // The store's tabs in their order, each its own look.
 constexpr std::array kStoreLooks = {"store", "store-dances", "store-racers", "store-specials"};
 // A season of two stages with one won, so the bar shows a part filled and a part to come.
@@ -64,6 +69,8 @@ void ScreenLookAt::OnLoadingFinished() {
     if (screen == "standings") ShowFinish(true);
     if (screen == "records") ShowRecords();
     if (screen == "tournament") ShowTournament();
+    if (screen == "tournament-pairing") ShowPairing();
+    if (screen == "tournament-lost") ShowCupLost();
     if (screen == "daily") ShowDaily();
     if (screen == "cup" || screen == "cup-search") ShowCup(screen == "cup-search");
     const auto tab = std::find(kStoreLooks.begin(), kStoreLooks.end(), screen);
@@ -99,6 +106,21 @@ void ScreenLookAt::ShowCup(bool pairing) {
     if (UiManagerNew* ui = UiManagerNew::Instance) ui->ShowPanel(UiPanelType::Tournament);
     tournaments->EnterTournament(0);
     if (pairing) tournaments->PlayMatch();
+}
+
+// The pairing ring over the tours, without the match it would start.
+void ScreenLookAt::ShowPairing() {
+    ShowTournament();
+    if (UiManagerNew* ui = UiManagerNew::Instance; ui && ui->tournamentUi && ui->tournamentUi->searchUIGo)
+        ui->tournamentUi->searchUIGo->gameObject()->SetActive(true);
+}
+
+// A cup lost in its first match.
+void ScreenLookAt::ShowCupLost() {
+    UiManagerNew* ui = UiManagerNew::Instance;
+    if (!ui || !ui->tournamentFinishUi) return;
+    ui->ShowPanel(UiPanelType::TournamentFinish);
+    ui->tournamentFinishUi->SetLoseCondition();
 }
 
 // The first course done with a best, the second open with a best from an attempt, the rest locked.

@@ -10,8 +10,9 @@ namespace hopline {
 // touches the player's stored progress.
 class ScreenLookAt : public platform::Component {
 public:
-    // The look-at scenes it knows: finish, standings, tournament, cup, cup-search, records, daily, developer, and the
-    // store's four tabs: store, store-dances, store-racers, store-specials.
+    // The look-at scenes it knows: finish, standings, tournament, tournament-pairing, tournament-lost, cup,
+    // cup-search, records, daily, developer, and the store's four tabs: store, store-dances, store-racers,
+    // store-specials.
     static bool Knows(const std::string& scene);
     // Before the game is built: the look's values go to a store in memory.
     static void PrepareStore(const std::string& scene);
@@ -26,6 +27,8 @@ private:
     void ShowFinish(bool fixedLap);
     void ShowRecords();
     void ShowTournament();
+    void ShowPairing();
+    void ShowCupLost();
     void ShowDaily();
     void ShowCup(bool pairing);
     void ShowStore(int tab);

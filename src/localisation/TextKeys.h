@@ -39,8 +39,11 @@ inline constexpr std::string_view exit = "exit";
 // The pause overlay of a race.
 inline constexpr std::string_view paused = "paused";
 inline constexpr std::string_view resume = "resume";
-// The button hints: what pressing the focused button does.
+// The button hints: what pressing the focused button does, backing out of a screen, pausing and jumping.
 inline constexpr std::string_view select = "select";
+inline constexpr std::string_view back = "back";
+inline constexpr std::string_view pause = "pause";
+inline constexpr std::string_view jump = "jump";
 inline constexpr std::string_view waitingOthers = "waitingOthers";
 inline constexpr std::string_view worldRecord = "worldRecord";
 inline constexpr std::string_view personalRecord = "personalRecord";
@@ -128,7 +131,7 @@ inline constexpr std::array All = {
     classicModeTip1, lastManTip1, genericTip1, genericTip2, use, itemInUse, quitGame, yes, no, pleaseWait,
     didYouKnow, close, rewardIn,
     store, tabShirts, tabDances, tabCharacters, tabSpecials, buy, followUs,
-    paused, resume, select,
+    paused, resume, select, back, pause, jump,
 };
 // clang-format on
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +19,8 @@ class Transform;
 
 namespace hopline {
 
-// What a hint tells the player how to do: press the focused button, back out (or close), pause (or resume).
-enum class HintAction { Select, Back, Pause };
+// What a hint tells the player how to do: press the focused button, back out (or close), pause (or resume), jump.
+enum class HintAction { Select, Back, Pause, Jump };
 
 // A row of hints for the device the player last used: beside the text of each action, its key on a key cap, the
 // pad's button (south, east, Start) or, for the mouse and touch, a tap (for pressing only). The row follows the
@@ -38,14 +38,20 @@ public:
         std::string_view caption;
     };
 
-    // The row, centred `position` away from `anchor` (a fraction of `parent`), its texts in `textColor`.
-    static ButtonHints* Build(platform::Scene& scene, platform::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                              const std::vector<Hint>& hints, platform::Color textColor);
+    // Fills `row` (a screen's layout widget, placed there) with the hints side by side, centred, their texts in
+    // `textColor`, each `textWidth` wide (a long word shrinks to fit); the row takes the width they need.
+    static constexpr float TextWidth = 250;
+    static ButtonHints* AddTo(platform::Scene& scene, platform::RectTransform* row, const std::vector<Hint>& hints,
+                              platform::Color textColor, float textWidth = TextWidth);
     static Glyph GlyphOf(HintAction action, platform::InputDevice device);
+    // An action by its name in the layout files ("select", "back", "pause", "jump"); none for another name.
+    static std::optional<HintAction> ActionNamed(std::string_view name);
 
     void LateUpdate() override;
     // The device whose glyphs the row shows.
     platform::InputDevice shown() const { return _device; }
+    // The row's actions, left to right.
+    std::vector<HintAction> actions() const;
 
 private:
     struct Shown {
@@ -53,10 +59,9 @@ private:
         platform::Ref<platform::Image> glyph;
         platform::Ref<platform::Label> caption;
         platform::Ref<platform::RectTransform> text;
-        // Where the hint begins in its row.
-        float left = 0;
     };
     void Show(platform::InputDevice device);
+    static float SlotOf(const Shown& hint, const Glyph& glyph);
 
     std::vector<Shown> _hints;
     platform::InputDevice _device = platform::InputDevice::Pointer;

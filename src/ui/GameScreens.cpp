@@ -5,7 +5,6 @@
 
 #include "core/GameManager.h"
 #include "core/RankingManager.h"
-#include "localisation/TextKeys.h"
 #include "movement/Controller.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FontAsset.h"
@@ -30,7 +29,6 @@
 #include "ui/BannerSafeArea.h"
 #include "ui/BonusFinishUi.h"
 #include "ui/BonusLoadingUi.h"
-#include "ui/ButtonHints.h"
 #include "ui/DailyLoginUi.h"
 #include "ui/DeveloperPanelKey.h"
 #include "ui/FinishUi.h"
@@ -138,11 +136,6 @@ MainMenuUi* BuildMainMenu(Scene& scene, platform::Transform* canvas, const GameS
     auto* menu = widgets.root()->AddComponent<MainMenuUi>();
     menu->Bind(widgets);
     BuildProgressBar(*menu, widgets);
-    // Between the Play button and the promotion strip: how to press a button and how to leave.
-    ButtonHints::Build(
-        scene, widgets.root()->transform(), {0.5f, 0}, {0, 200},
-        {{HintAction::Select, std::string(TextKeys::select)}, {HintAction::Back, std::string(TextKeys::exit)}},
-        platform::Color(0.16f, 0.12f, 0.31f, 1));
     BuildStore(scene, *menu, settings);
     return menu;
 }

@@ -1,7 +1,6 @@
 #include "ui/PauseMenu.h"
 
 #include "core/GameManager.h"
-#include "localisation/TextKeys.h"
 #include "movement/Controller.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -10,7 +9,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/OverlayStack.h"
 #include "progression/UserActionOnFinish.h"
-#include "ui/ButtonHints.h"
 #include "ui/UiLayout.h"
 #include "ui/UiWidgets.h"
 
@@ -27,11 +25,6 @@ PauseMenu* PauseMenu::Build(platform::Scene& scene, platform::Transform* canvas,
     pause->overlay = widgets.root();
     pause->overlays = overlays;
     pause->Bind(widgets);
-    // Below the card, over the dimmed race: how to choose a button and how to go back to the race.
-    ButtonHints::Build(
-        scene, widgets.root()->transform(), {0.5f, 0.5f}, {0, -560},
-        {{HintAction::Select, std::string(TextKeys::select)}, {HintAction::Back, std::string(TextKeys::resume)}},
-        platform::Color(1));
     widgets.root()->SetActive(false);
     return pause;
 }

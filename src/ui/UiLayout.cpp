@@ -20,6 +20,7 @@
 #include "platform/ui/RoundedBox.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "ui/ButtonHints.h"
 #include "ui/LocalisedText.h"
 #include "ui/UiIcons.h"
 #include "ui/UiStyle.h"
@@ -79,13 +80,14 @@ public:
         Bad(field, "a colour such as #FFAA00 or #FFAA0080");
         return fallback;
     }
-    const json* Children() const {
-        const auto found = _node.find("children");
+    const json* List(const char* field) const {
+        const auto found = _node.find(field);
         if (found == _node.end()) return nullptr;
         if (found->is_array()) return &*found;
-        Bad("children", "a list");
+        Bad(field, "a list");
         return nullptr;
     }
+    const json* Children() const { return List("children"); }
 
 private:
     void Bad(const char* field, const char* expected) const {
@@ -211,6 +213,23 @@ void AddSlider(platform::Scene& scene, GameObject* object, const WidgetReader& w
     slider->handleRect = handle;
 }
 
+// Each hint is {"action": "select" | "back" | "pause" | "jump", "text": key}; one that is not is left out.
+void AddHints(platform::Scene& scene, GameObject* object, const WidgetReader& w, const std::string& source) {
+    std::vector<ButtonHints::Hint> hints;
+    if (const json* list = w.List("hints"))
+        for (const json& hint : *list) {
+            const WidgetReader h(hint, source);
+            const std::optional<HintAction> action = ButtonHints::ActionNamed(h.Text("action").value_or(""));
+            if (action)
+                hints.push_back({*action, h.Text("text").value_or("")});
+            else
+                platform::Log::Warning("ui layout {}: widget \"{}\": a hint without a known action is left out", source,
+                                       w.Name());
+        }
+    ButtonHints::AddTo(scene, object->GetComponent<RectTransform>(), hints, w.Colour("textColor", UiStyle::Text),
+                       w.Number("textWidth", ButtonHints::TextWidth));
+}
+
 void AddLook(platform::Scene& scene, GameObject* object, const WidgetReader& w, const std::string& source) {
     const std::string look = w.Text("look").value_or("");
     if (look == "panel") {
@@ -237,6 +256,8 @@ void AddLook(platform::Scene& scene, GameObject* object, const WidgetReader& w, 
         auto* field = object->AddComponent<platform::InputField>();
         field->textComponent = AddLabel(TextChild(scene, object, w, w.Name() + "Text"), w);
         field->characterLimit = static_cast<int>(w.Number("characterLimit", 16));
+    } else if (look == "hints") {
+        AddHints(scene, object, w, source);
     } else if (!look.empty()) {
         platform::Log::Warning("ui layout {}: widget \"{}\": no look \"{}\"; it is drawn as nothing", source, w.Name(),
                                look);

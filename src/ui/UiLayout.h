@@ -12,7 +12,7 @@ class Transform;
 namespace hopline {
 
 // Builds a screen from its layout file (data/ui/<screen>.json): a tree of named widgets, each with its rectangle
-// (anchors, pivot, position, size), its look (panel, button, image, icon, label, input, bar, toggle, slider),
+// (anchors, pivot, position, size), its look (panel, button, image, icon, label, input, bar, toggle, slider, hints),
 // colours, corner radius and shade, and its text by key. A file that cannot be read or a widget that makes no sense is
 // reported with the file and the widget's name and left out; the rest of the screen is built.
 class UiLayout {

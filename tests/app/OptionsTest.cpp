@@ -40,10 +40,11 @@ TEST(OptionsTest, ABadValueGetsOneErrorNamingTheOptionAndWhatIsAllowed) {
         {{"--window", "wide"}, "--window wide: expected WIDTHxHEIGHT, e.g. 540x960"},
         {{"--mode", "nonsense"}, "--mode nonsense: expected battleRoyale or fixedLap"},
         {{"--scene", "nonsense"},
-         "--scene nonsense: expected one of game, menu, search, race, finish, standings, tournament, cup, cup-search, "
-         "records, daily, developer, store, store-dances, store-racers, store-specials, pause, pause-pad, figures, "
-         "text, ads, ads-rewarded, ads-banner"},
+         "--scene nonsense: expected one of game, menu, search, race, finish, standings, tournament, "
+         "tournament-pairing, tournament-lost, cup, cup-search, records, daily, developer, store, store-dances, "
+         "store-racers, store-specials, pause, pause-pad, figures, text, ads, ads-rewarded, ads-banner"},
         {{"--log-level", "loud"}, "--log-level loud: expected trace, debug, info, warning or error"},
+        {{"--device", "mouse"}, "--device mouse: expected keyboard or pad"},
         {{"--taps", "taps.txt"}, "--taps needs --headless --race"},
         {{"--headless", "--json"}, "--json needs --headless --race"},
         {{"--race", "--races", "3"},
