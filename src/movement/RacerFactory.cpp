@@ -40,6 +40,8 @@ constexpr float MarkHeight = 0.3f;
 // Names sit over the marks, large enough to read from the camera, with a dark rim and shade against the sky.
 constexpr float NameOverMarks = 0.9f;
 constexpr float NameHeight = 0.75f;
+// A name over a racer the camera has come close to (the finish close-up) is kept to a readable line.
+constexpr float NameMaxScreenShare = 0.035f;
 constexpr platform::Color NameOutline{0.05f, 0.05f, 0.1f, 1};
 constexpr platform::Color NameShade{0, 0, 0, 0.45f};
 
@@ -139,6 +141,7 @@ void AddLabelAndEffect(Scene& scene, GameObject& racer, Controller& control, con
     control.nameField->outlineColor = NameOutline;
     control.nameField->shadeColor = NameShade;
     control.nameField->keepClear = true;
+    control.nameField->maxScreenShare = NameMaxScreenShare;
     label->AddComponent<RacerNameLabel>()->overHead = height + MarkHeight + NameOverMarks;
     GameObject* effect = Child(scene, racer.transform(), "DeathEffect", {0, 0, lane});
     RacerMarkLooks::DressDeathBurst(*effect);

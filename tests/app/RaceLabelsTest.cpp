@@ -84,5 +84,22 @@ TEST_F(RaceLabelsTest, AnEliminatedRacersNameGoesWithItsModel) {
     EXPECT_EQ(Names().size(), static_cast<std::size_t>(kPack - 1));
 }
 
+// Seen from close by, as in the finish close-up, a name stays a line of text instead of filling the screen.
+TEST_F(RaceLabelsTest, ANameSeenFromCloseByKeepsToAReadableLine) {
+    scene->RunFrames(60 * 3, 1.0f / 60);
+    platform::Camera* camera = platform::Camera::main();
+    ASSERT_TRUE(camera);
+    const std::vector<platform::PlacedWorldText> far = Names();
+    ASSERT_FALSE(far.empty());
+    const float farHeight = far.front().box.height();
+    const glm::vec3 name = race.racers.front()->nameField->transform()->position();
+    camera->transform()->SetPosition(name - camera->transform()->forward() * 2.0f);
+    const std::vector<platform::PlacedWorldText> near = Names();
+    ASSERT_FALSE(near.empty());
+    for (const platform::PlacedWorldText& placed : near)
+        EXPECT_LE(placed.box.height(), 960 * 0.05f) << placed.label->text;
+    EXPECT_GT(near.front().box.height(), farHeight * 0.5f) << "close by, a name is not drawn smaller than far away";
+}
+
 }  // namespace
 }  // namespace hopline

@@ -25,6 +25,9 @@ public:
     Color shadeColor{0, 0, 0, 0};
     // Moved up out of the way of other such labels on screen rather than drawn over them.
     bool keepClear = false;
+    // The most of the screen's height one line may take (0: no limit), so a label seen from close by, as in the
+    // finish close-up, stays a label instead of a banner.
+    float maxScreenShare = 0;
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }

@@ -1,5 +1,6 @@
 #include "platform/render/WorldTextPlacement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Camera.h"
@@ -47,9 +48,11 @@ std::vector<PlacedWorldText> WorldTextPlacement::Place(Scene& scene, const Camer
         entry.font = label->font ? label->font : FontAsset::Latin();
         if (!entry.font) continue;
         entry.settings.font = entry.font.get();
-        entry.settings.size = label->height;
-        entry.block = LayoutText(ParseRichText(label->text), entry.settings);
         entry.pixelsPerUnit = PixelsPerUnit(camera, at.z, screen.y);
+        entry.settings.size = label->height;
+        if (label->maxScreenShare > 0)
+            entry.settings.size = std::min(label->height, label->maxScreenShare * screen.y / entry.pixelsPerUnit);
+        entry.block = LayoutText(ParseRichText(label->text), entry.settings);
         const glm::vec2 half = glm::vec2(entry.block.width, entry.block.height) * entry.pixelsPerUnit * 0.5f;
         entry.box = {glm::vec2(at) - half, glm::vec2(at) + half};
         placed.push_back(std::move(entry));
