@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "localisation/FillMark.h"
 #include "localisation/MultiLanguageControl.h"
 #include "localisation/TextKeys.h"
 #include "platform/scene/GameObject.h"
@@ -103,10 +104,7 @@ void HousePromotions::PlayRewardedVideo(const std::string& adUnitId) {
 int HousePromotions::secondsLeft() const { return static_cast<int>(std::ceil(std::max(_rewardLeft, 0.0f))); }
 
 std::string HousePromotions::CountdownText() const {
-    std::string text = Text(TextKeys::rewardIn);
-    if (const auto mark = text.find('*'); mark != std::string::npos)
-        text.replace(mark, 1, std::to_string(secondsLeft()));
-    return text;
+    return FillMark(Text(TextKeys::rewardIn), "*", std::to_string(secondsLeft()));
 }
 
 // The reward is paid only once the whole countdown has run, then the card closes.

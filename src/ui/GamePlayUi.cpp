@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/GameManager.h"
+#include "localisation/FillMark.h"
 #include "localisation/MultiLanguageControl.h"
 #include "localisation/TextKeys.h"
 #include "platform/scene/GameObject.h"
@@ -92,10 +93,7 @@ std::string GamePlayUi::HexOf(const platform::Color& color) {
 void GamePlayUi::SetEliminateInfo(int, const std::string& playerName, const platform::Color& color) {
     eliminateGo->SetActive(true);
     const std::string name = "<color=#" + HexOf(color) + ">" + playerName + "</color>";
-    std::string text = MultiLanguageControl::GetText(TextKeys::eliminateText);
-    for (std::size_t at = text.find('*'); at != std::string::npos; at = text.find('*', at + name.size()))
-        text.replace(at, 1, name);
-    eliminateText->SetText(text);
+    eliminateText->SetText(FillMark(MultiLanguageControl::GetText(TextKeys::eliminateText), "*", name));
 }
 
 void GamePlayUi::HideEliminateNotice() { eliminateGo->SetActive(false); }

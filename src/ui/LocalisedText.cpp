@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "localisation/FillMark.h"
 #include "localisation/MultiLanguageControl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
@@ -17,9 +18,7 @@ void LocalisedText::OnDestroy() { MultiLanguageControl::OnLanguageChanged.Unsubs
 void LocalisedText::Apply() {
     auto* label = GetComponent<platform::Label>();
     if (!label) return;
-    std::string text = MultiLanguageControl::GetText(key);
-    if (const std::size_t star = text.find('*'); star != std::string::npos) text.replace(star, 1, argument);
-    label->SetText(text);
+    label->SetText(FillMark(MultiLanguageControl::GetText(key), "*", argument));
 }
 
 }  // namespace hopline

@@ -1,5 +1,6 @@
 #include "ui/RecordSentence.h"
 
+#include "localisation/FillMark.h"
 #include "localisation/MultiLanguageControl.h"
 #include "localisation/TextKeys.h"
 #include "platform/ui/NumberFormat.h"
@@ -12,11 +13,6 @@ namespace {
 using platform::NumberFormat;
 
 float StoredBest(int mapIndex) { return MapRecordManager::Instance().MyRecords().GetTimeOfMap(mapIndex); }
-
-void ReplaceAll(std::string& text, const std::string& mark, const std::string& value) {
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-        text.replace(at, mark.size(), value);
-}
 
 }  // namespace
 
@@ -40,10 +36,9 @@ std::string RecordSentence::Percentage(const WorldRecordData& table, int mapInde
 std::string RecordSentence::Sentence(float time, float share) {
     if (MultiLanguageControl::CurrentLanguage() == Languages::EN)
         return "Your Score is Better Than " + NumberFormat::Pattern(100.0 - share, "##.##") + "% of Racers";
-    std::string text = MultiLanguageControl::GetText(TextKeys::percentSentence);
-    ReplaceAll(text, "*", NumberFormat::Pattern(share, "##.##"));
-    ReplaceAll(text, "#", NumberFormat::Pattern(time, "00.00"));
-    return text;
+    const std::string text =
+        FillMark(MultiLanguageControl::GetText(TextKeys::percentSentence), "*", NumberFormat::Pattern(share, "##.##"));
+    return FillMark(text, "#", NumberFormat::Pattern(time, "00.00"));
 }
 
 }  // namespace hopline

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "localisation/FillMark.h"
 #include "localisation/MultiLanguageControl.h"
 #include "localisation/TextKeys.h"
 #include "movement/Controller.h"
@@ -27,12 +28,6 @@ constexpr float kLastWait = 1.0f;
 constexpr float kNameHeight = 2.2f;
 constexpr float kNameStagger = 0.45f;
 
-std::string Replace(std::string text, char mark, const std::string& with) {
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + with.size()))
-        text.replace(at, 1, with);
-    return text;
-}
-
 }  // namespace
 
 void SearchUi::Bind(const UiWidgets& w) {
@@ -51,7 +46,7 @@ void SearchUi::Bind(const UiWidgets& w) {
 void SearchUi::Start() {
     const auto text = [](std::string_view key) { return MultiLanguageControl::GetText(key); };
     _tipsForBattleRoyalMode = {text(TextKeys::lastManTip1), text(TextKeys::genericTip1), text(TextKeys::genericTip2)};
-    _tipsForFixedLapMode = {Replace(text(TextKeys::classicModeTip1), '*', "3"), text(TextKeys::genericTip1),
+    _tipsForFixedLapMode = {FillMark(text(TextKeys::classicModeTip1), "*", "3"), text(TextKeys::genericTip1),
                             text(TextKeys::genericTip2)};
     if (platform::RectTransform* bar = loadingBar.Get()) bar->SetWidth(0);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "localisation/FillMark.h"
 #include "localisation/MultiLanguageControl.h"
 #include "localisation/TextKeys.h"
 #include "platform/scene/GameObject.h"
@@ -173,9 +174,7 @@ void StoreUi::OnSocialMediaItemPromoted(const StoreItem& item, SocialMediaType t
             tile->UpdateUi();
         }
     socialMediaBuyButton->GetComponent<platform::Graphic>()->color = look.color;
-    std::string text = MultiLanguageControl::GetText(TextKeys::followUs);
-    if (const std::size_t star = text.find('*'); star != std::string::npos) text.replace(star, 1, look.name);
-    socialMediaBuyText->SetText(text);
+    socialMediaBuyText->SetText(FillMark(MultiLanguageControl::GetText(TextKeys::followUs), "*", look.name));
     LayOut(static_cast<int>(StoreItemType::Tshirt));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "localisation/FillMark.h"
 #include "localisation/MultiLanguageControl.h"
 #include "localisation/TextKeys.h"
 #include "platform/scene/GameObject.h"
@@ -80,10 +81,8 @@ void TourItem::ShowOpen(bool open, int openLevel) {
     lockImage->SetActive(!open);
     entryButton->interactable = open;
     if (!open) {
-        std::string text = MultiLanguageControl::GetText(TextKeys::reachLevel);
-        if (const std::size_t at = text.find('*'); at != std::string::npos)
-            text.replace(at, 1, std::to_string(openLevel));
-        lockText->SetText(text);
+        lockText->SetText(
+            FillMark(MultiLanguageControl::GetText(TextKeys::reachLevel), "*", std::to_string(openLevel)));
         return;
     }
     TourInfo* tour = Tour(tourID);

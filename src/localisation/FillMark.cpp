@@ -1,0 +1,12 @@
+#include "localisation/FillMark.h"
+
+namespace hopline {
+
+std::string FillMark(std::string text, std::string_view mark, std::string_view value) {
+    if (mark.empty()) return text;
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+        text.replace(at, mark.size(), value);
+    return text;
+}
+
+}  // namespace hopline
