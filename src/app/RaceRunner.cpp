@@ -15,8 +15,10 @@
 #include "movement/Controller.h"
 #include "movement/ReplayTaps.h"
 #include "movement/TapInput.h"
+#include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -36,13 +38,16 @@ std::int64_t FramesFor(float seconds) {
     return static_cast<std::int64_t>(std::ceil(seconds / RaceRunner::FrameSeconds));
 }
 
-// The switch is global, so every effect of the race is off, and it is on again for whatever runs next.
-class ParticlesSwitch {
+// The switches are global, so each is on again for whatever runs next.
+class GlobalSwitch {
 public:
-    explicit ParticlesSwitch(bool on) { platform::ParticleSystem::SetParticlesOn(on); }
-    ~ParticlesSwitch() { platform::ParticleSystem::SetParticlesOn(true); }
-    ParticlesSwitch(const ParticlesSwitch&) = delete;
-    ParticlesSwitch& operator=(const ParticlesSwitch&) = delete;
+    GlobalSwitch(void (*set)(bool), bool on) : _set(set) { _set(on); }
+    ~GlobalSwitch() { _set(true); }
+    GlobalSwitch(const GlobalSwitch&) = delete;
+    GlobalSwitch& operator=(const GlobalSwitch&) = delete;
+
+private:
+    void (*_set)(bool);
 };
 
 }  // namespace
@@ -51,9 +56,10 @@ platform::Result<RaceResult> RaceRunner::Run(const RaceRequest& request, const S
     const auto wallStart = std::chrono::steady_clock::now();
     platform::Random::InitState(request.seed);
     platform::Input::Reset();
-    const ParticlesSwitch particles(request.particles);
+    const GlobalSwitch particles(&platform::ParticleSystem::SetParticlesOn, request.particles);
     platform::Scene scene;
     assemble(scene);
+    const GlobalSwitch poses(&platform::Animator::SetPosingOn, scene.GetSystem<platform::Renderer>() != nullptr);
     // Added after the scene's own systems, so it hashes each fixed step after the physics step and its contacts.
     RaceTrace& trace = scene.AddSystem<RaceTrace>();
     RaceRunner runner(request, scene, trace);

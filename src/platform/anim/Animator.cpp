@@ -39,17 +39,22 @@ struct WeightedClip {
 };
 
 // The one or two clips a 1D blend mixes at `value`: the two thresholds around it, nearer weighs more.
-std::vector<WeightedClip> BlendClips(const AnimatorMotion& motion, float value) {
+struct BlendParts {
+    WeightedClip parts[2];
+    int count = 1;
+};
+
+BlendParts BlendClips(const AnimatorMotion& motion, const std::vector<const AnimationClip*>& clips, float value) {
     const auto& children = motion.blend;
-    if (value <= children.front().threshold) return {{ClipRegistry::Find(children.front().clip), 1}};
-    if (value >= children.back().threshold) return {{ClipRegistry::Find(children.back().clip), 1}};
+    if (value <= children.front().threshold) return {{{clips.front(), 1}}};
+    if (value >= children.back().threshold) return {{{clips.back(), 1}}};
     for (std::size_t i = 1; i < children.size(); ++i) {
         if (value > children[i].threshold) continue;
         const float span = children[i].threshold - children[i - 1].threshold;
         const float w = (value - children[i - 1].threshold) / span;
-        return {{ClipRegistry::Find(children[i - 1].clip), 1 - w}, {ClipRegistry::Find(children[i].clip), w}};
+        return {{{clips[i - 1], 1 - w}, {clips[i], w}}, 2};
     }
-    return {{ClipRegistry::Find(children.back().clip), 1}};
+    return {{{clips.back(), 1}}};
 }
 
 float Phase(const AnimatorState& state, float normalizedTime) {
@@ -95,7 +100,42 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     if (_controller)
         for (const auto& p : _controller->parameters) _values.push_back(p.defaultValue);
     FindRoutes();
+    FindPlayed();
     ResetLayers();
+}
+
+void Animator::FindPlayed() {
+    _played.clear();
+    if (!_controller) return;
+    auto parameter = [this](const std::string& name) {
+        const AnimatorParameter* p = name.empty() ? nullptr : _controller->FindParameter(name);
+        return p ? static_cast<int>(p - _controller->parameters.data()) : -1;
+    };
+    for (const AnimatorLayer& layer : _controller->layers) {
+        std::vector<Played>& played = _played.emplace_back();
+        for (const AnimatorState& state : layer.states) {
+            Played& p = played.emplace_back();
+            if (state.motion.IsBlend())
+                for (const BlendChild& child : state.motion.blend) p.clips.push_back(ClipRegistry::Find(child.clip));
+            else
+                p.clips.push_back(ClipRegistry::Find(state.motion.clip));
+            p.blendParameter = parameter(state.motion.blendParameter);
+            p.speedParameter = parameter(state.speedParameter);
+            p.rooted = std::any_of(p.clips.begin(), p.clips.end(),
+                                   [](const AnimationClip* clip) { return clip && clip->HasRootMotion(); });
+        }
+    }
+}
+
+// The states the animator is given all come from its controller's layers.
+const Animator::Played& Animator::PlayedOf(const AnimatorState& state) const {
+    static const Played none{{nullptr}};
+    for (std::size_t l = 0; l < _played.size(); ++l) {
+        const auto& states = _controller->layers[l].states;
+        if (&state >= states.data() && &state < states.data() + states.size())
+            return _played[l][static_cast<std::size_t>(&state - states.data())];
+    }
+    return none;
 }
 
 void Animator::FindRoutes() {
@@ -181,12 +221,6 @@ int Animator::GetInteger(std::string_view name) const {
 }
 bool Animator::HasParameter(std::string_view name) const {
     return _controller && _controller->FindParameter(name) != nullptr;
-}
-
-// The controller checked every name it refers to, so its own references need no type check.
-float Animator::ValueOf(std::string_view name) const {
-    const AnimatorParameter* p = _controller->FindParameter(name);
-    return p ? _values[p - _controller->parameters.data()] : 0;
 }
 
 // ---- States ----
@@ -292,7 +326,8 @@ AnimatorStateInfo Animator::InfoOf(const AnimatorState* state, float normalizedT
 }
 
 float Animator::StateSpeed(const AnimatorState& state) const {
-    return state.speedParameter.empty() ? state.speed : state.speed * ValueOf(state.speedParameter);
+    const int parameter = PlayedOf(state).speedParameter;
+    return parameter < 0 ? state.speed : state.speed * ValueAt(parameter);
 }
 
 // ---- Behaviours ----
@@ -376,10 +411,12 @@ void Animator::Step(float deltaTime) {
     Transform* t = transform();
     _deltaPosition = t ? t->rotation() * (t->lossyScale() * rootLocal) : rootLocal;
 
-    _pose = SampleLayer(base);
-    for (int layer = 1; layer < layerCount(); ++layer)
-        _pose = Pose::Blend(_pose, SampleLayer(_layers[layer]), _controller->layers[layer].weight);
-    WritePose();
+    if (_posingOn) {
+        _pose = SampleLayer(base);
+        for (int layer = 1; layer < layerCount(); ++layer)
+            _pose = Pose::Blend(_pose, SampleLayer(_layers[layer]), _controller->layers[layer].weight);
+        WritePose();
+    }
 
     if (!rooted) return;
     if (onAnimatorMove) {
@@ -418,26 +455,17 @@ glm::vec3 Animator::StepLayer(int layer, float dt) {
     return root;
 }
 
-bool Animator::HasRootMotion(const AnimatorState* state) const {
-    if (!state) return false;
-    if (!state->motion.IsBlend()) {
-        const AnimationClip* clip = ClipRegistry::Find(state->motion.clip);
-        return clip && clip->HasRootMotion();
-    }
-    return std::any_of(state->motion.blend.begin(), state->motion.blend.end(), [](const BlendChild& child) {
-        const AnimationClip* clip = ClipRegistry::Find(child.clip);
-        return clip && clip->HasRootMotion();
-    });
-}
+bool Animator::HasRootMotion(const AnimatorState* state) const { return state && PlayedOf(*state).rooted; }
 
 glm::vec3 Animator::RootOf(const AnimatorState& state, float phase) const {
     auto rootOf = [phase](const AnimationClip* clip) {
         return clip && clip->HasRootMotion() ? clip->root(phase) : glm::vec3(0);
     };
-    if (!state.motion.IsBlend()) return rootOf(ClipRegistry::Find(state.motion.clip));
+    const Played& played = PlayedOf(state);
+    if (!state.motion.IsBlend()) return rootOf(played.clips.front());
+    const BlendParts blend = BlendClips(state.motion, played.clips, ValueAt(played.blendParameter));
     glm::vec3 mixed{0};
-    for (const auto& part : BlendClips(state.motion, ValueOf(state.motion.blendParameter)))
-        mixed += rootOf(part.clip) * part.weight;
+    for (int i = 0; i < blend.count; ++i) mixed += rootOf(blend.parts[i].clip) * blend.parts[i].weight;
     return mixed;
 }
 
@@ -452,13 +480,15 @@ glm::vec3 Animator::RootDelta(const AnimatorState& state, float from, float to) 
 
 Pose Animator::SampleState(const AnimatorState& state, float normalizedTime) const {
     const float phase = Phase(state, normalizedTime);
+    const Played& played = PlayedOf(state);
     if (!state.motion.IsBlend()) {
-        const AnimationClip* clip = ClipRegistry::Find(state.motion.clip);
+        const AnimationClip* clip = played.clips.front();
         return clip ? clip->sample(phase) : Pose();
     }
-    const auto parts = BlendClips(state.motion, ValueOf(state.motion.blendParameter));
+    const BlendParts blend = BlendClips(state.motion, played.clips, ValueAt(played.blendParameter));
+    const WeightedClip* parts = blend.parts;
     Pose pose = parts[0].clip ? parts[0].clip->sample(phase) : Pose();
-    if (parts.size() > 1 && parts[1].clip) pose = Pose::Blend(pose, parts[1].clip->sample(phase), parts[1].weight);
+    if (blend.count > 1 && parts[1].clip) pose = Pose::Blend(pose, parts[1].clip->sample(phase), parts[1].weight);
     return pose;
 }
 

@@ -14,6 +14,7 @@
 
 namespace hopline::platform {
 
+struct AnimationClip;
 class Transform;
 
 // Plays a controller's state machine on a model: parameters, named states on layers, cross-fades, triggers,
@@ -88,6 +89,9 @@ public:
     // Advances by `deltaTime` seconds: transitions, state times, root motion and the pose. The frame loop
     // calls it; tests may call it by hand.
     void Step(float deltaTime);
+    // Whether animators pose their joints. A race nothing draws turns it off: states, their times, behaviours and
+    // root motion go on exactly as before, since nothing in a race reads a joint.
+    static void SetPosingOn(bool on) { _posingOn = on; }
     // The pose of the last step (also the one written to the joints).
     const Pose& pose() const { return _pose; }
     // Puts the joints back in their bind pose and looks them up again; done on every OnEnable, and needed
@@ -112,9 +116,21 @@ private:
         std::vector<int> parameters;  // of each condition, -1 where the controller has no such parameter
     };
 
+    // What a state plays, its clips and parameters looked up once when the controller is set, since every step
+    // of every animator samples its states.
+    struct Played {
+        std::vector<const AnimationClip*> clips;  // the one clip, or the blend's children in order
+        int blendParameter = -1;
+        int speedParameter = -1;
+        bool rooted = false;  // some clip of the state moves the root
+    };
+
     void AttachBehaviour(std::string_view state, std::unique_ptr<StateMachineBehaviour> behaviour);
     void ResetLayers();
     void FindRoutes();
+    void FindPlayed();
+    const Played& PlayedOf(const AnimatorState& state) const;
+    float ValueAt(int parameter) const { return parameter >= 0 ? _values[parameter] : 0; }
     glm::vec3 StepLayer(int layer, float deltaTime);
     void CompleteFade(int layer);
     bool TryTransitions(int layer);
@@ -136,13 +152,13 @@ private:
     void WritePose();
     float* ParameterSlot(std::string_view name, AnimatorParameterType type);
     const float* ParameterSlot(std::string_view name, AnimatorParameterType type) const;
-    float ValueOf(std::string_view name) const;
     void WarnOnce(std::string_view what) const;
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<float> _values;  // by the controller's parameter order
     std::vector<LayerState> _layers;
-    std::vector<std::vector<Route>> _routes;  // by layer, in the controller's order
+    std::vector<std::vector<Route>> _routes;   // by layer, in the controller's order
+    std::vector<std::vector<Played>> _played;  // by layer, in the order of the layer's states
     std::vector<Behaviour> _behaviours;
     std::vector<Transform*> _joints;  // by Joint; null where the model has no such child
     std::vector<glm::quat> _bindRotations;
@@ -150,6 +166,7 @@ private:
     Pose _pose;
     glm::vec3 _deltaPosition{0};
     mutable std::vector<std::string> _warned;
+    static inline bool _posingOn = true;
 };
 
 }  // namespace hopline::platform

@@ -21,12 +21,17 @@ void Component::SetEnabled(bool enabled) {
     _enabled = enabled;
     if (_destroyed || !_awoken || !_gameObject->activeInHierarchy()) return;
     if (enabled && !_enableNotified) {
-        _enableNotified = true;
-        Scene::Guard("OnEnable", this, [this] { OnEnable(); });
+        NotifyEnabled();
     } else if (!enabled && _enableNotified) {
         _enableNotified = false;
         Scene::Guard("OnDisable", this, [this] { OnDisable(); });
     }
+}
+
+void Component::NotifyEnabled() {
+    _enableNotified = true;
+    if (!_started) scene()->_startsDue = true;
+    Scene::Guard("OnEnable", this, [this] { OnEnable(); });
 }
 
 Coroutine Component::StartCoroutine(Task task) {

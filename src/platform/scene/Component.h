@@ -66,6 +66,9 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    // Runs OnEnable; a component that has not started is then due to start at the next chance.
+    void NotifyEnabled();
+
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;

@@ -34,10 +34,7 @@ void GameObject::PropagateActive(bool nowActive) {
                 c->_awoken = true;
                 Scene::Guard("Awake", c, [c] { c->Awake(); });
             }
-            if (c->_enabled && !c->_enableNotified && activeInHierarchy()) {
-                c->_enableNotified = true;
-                Scene::Guard("OnEnable", c, [c] { c->OnEnable(); });
-            }
+            if (c->_enabled && !c->_enableNotified && activeInHierarchy()) c->NotifyEnabled();
         } else {
             if (c->_enableNotified) {
                 c->_enableNotified = false;
@@ -59,10 +56,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (!activeInHierarchy()) return;
     c->_awoken = true;
     Scene::Guard("Awake", c, [c] { c->Awake(); });
-    if (c->_enabled && !c->_destroyed && activeInHierarchy()) {
-        c->_enableNotified = true;
-        Scene::Guard("OnEnable", c, [c] { c->OnEnable(); });
-    }
+    if (c->_enabled && !c->_destroyed && activeInHierarchy()) c->NotifyEnabled();
 }
 
 }  // namespace hopline::platform

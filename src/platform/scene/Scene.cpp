@@ -112,7 +112,8 @@ void Scene::ForEachSystem(Hook hook) {
 }
 
 void Scene::StartPending() {
-    if (_unstarted.empty()) return;
+    if (!_startsDue) return;
+    _startsDue = false;
     // By index: a Start may add components, which start in this same pass.
     for (std::size_t i = 0; i < _unstarted.size(); ++i) {
         Component* c = _unstarted[i];

@@ -133,6 +133,9 @@ private:
     std::vector<Component*> _components;
     // The components whose Start has not run yet, in the order they were added.
     std::vector<Component*> _unstarted;
+    // Some component was enabled before its Start; without one the walk over `_unstarted` (mostly components
+    // that were never enabled, such as closed screens) would find nothing.
+    bool _startsDue = false;
     HookList _fixedUpdaters{Component::kIdleFixedUpdate, {}};
     HookList _updaters{Component::kIdleUpdate, {}};
     HookList _lateUpdaters{Component::kIdleLateUpdate, {}};
