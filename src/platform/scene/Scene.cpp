@@ -200,6 +200,7 @@ void Scene::DestroyNow(GameObject* object) {
     if (object->_transform._moved) std::erase(_movedTransforms, &object->_transform);
     if (Transform* parent = object->_transform.parent()) parent->DetachChild(&object->_transform);
     object->_transform._parent = nullptr;
+    object->_transform.ForgetWorld();
     object->MarkDestroyed();
 }
 

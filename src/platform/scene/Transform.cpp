@@ -94,10 +94,20 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1), _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (_worldKnown) return _world;
+    const glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
+                            glm::scale(glm::mat4(1), _localScale);
+    _world = _parent ? _parent->localToWorldMatrix() * local : local;
+    _worldKnown = true;
+    return _world;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    if (_inverseKnown && _worldKnown) return _inverse;
+    _inverse = glm::inverse(localToWorldMatrix());
+    _inverseKnown = true;
+    return _inverse;
 }
 
 glm::vec3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }

@@ -64,8 +64,8 @@ public:
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-    glm::mat4 localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    const glm::mat4& localToWorldMatrix() const;
+    const glm::mat4& worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
@@ -97,7 +97,16 @@ private:
     void DetachChild(Transform* child);
     void Touch() {
         _changeStamp = ++_lastChangeStamp;
+        ForgetWorld();
         if (_watchedBelow > 0 && !_moved) NoteMoved();
+    }
+    // A transform knows its world matrix only while its parents know theirs, so the walk stops at the first
+    // transform that has nothing to forget.
+    void ForgetWorld() {
+        if (!_worldKnown) return;
+        _worldKnown = false;
+        _inverseKnown = false;
+        for (Transform* child : _children) child->ForgetWorld();
     }
     void NoteMoved();
     // Counts the watchers on this transform and its parents, since the world pose of all of them moves with it.
@@ -115,6 +124,11 @@ private:
     std::vector<Component*> _watchers;
     int _watchedBelow = 0;  // watchers on this transform and under it
     bool _moved = false;    // on the scene's list of moved transforms
+    // The world matrix and its inverse, worked out when first asked for after a change here or above.
+    mutable glm::mat4 _world{1};
+    mutable glm::mat4 _inverse{1};
+    mutable bool _worldKnown = false;
+    mutable bool _inverseKnown = false;
 };
 
 }  // namespace hopline::platform
