@@ -140,20 +140,22 @@ const Animator::Played& Animator::PlayedOf(const AnimatorState& state) const {
 
 void Animator::FindRoutes() {
     _routes.clear();
+    _anyRoutes.clear();
     if (!_controller) return;
     const auto& parameters = _controller->parameters;
     for (const AnimatorLayer& layer : _controller->layers) {
         std::vector<Route>& routes = _routes.emplace_back();
+        std::vector<Route>& anyRoutes = _anyRoutes.emplace_back();
         for (const AnimatorTransition& t : layer.transitions) {
-            Route route{&t,
-                        t.from == AnimatorController::AnyState ? nullptr : layer.FindState(t.from),
-                        layer.FindState(t.to),
-                        {}};
+            const bool any = t.from == AnimatorController::AnyState;
+            Route route{&t, any ? nullptr : layer.FindState(t.from), layer.FindState(t.to), {}};
+            // A transition from a state the layer lacks can never fire.
+            if (!any && !route.from) continue;
             for (const AnimatorCondition& c : t.conditions) {
                 const AnimatorParameter* p = _controller->FindParameter(c.parameter);
                 route.parameters.push_back(p ? static_cast<int>(p - parameters.data()) : -1);
             }
-            routes.push_back(std::move(route));
+            (any ? anyRoutes : routes).push_back(std::move(route));
         }
     }
 }
@@ -374,9 +376,7 @@ void Animator::ConsumeTriggers(const Route& route) {
 // fade to end. The first transition whose conditions hold fires, in the order the controller lists them.
 bool Animator::TryTransitions(int layer) {
     LayerState& l = _layers[layer];
-    const std::vector<Route>& routes = _routes[layer];
-    for (const Route& route : routes) {
-        if (route.transition->from != AnimatorController::AnyState) continue;
+    for (const Route& route : _anyRoutes[layer]) {
         const bool toSelf = (l.next ? l.next : l.current) == route.to;
         if ((toSelf && !route.transition->canTransitionToSelf) || (l.next && l.next == route.to)) continue;
         if (!ConditionsHold(route)) continue;
@@ -385,8 +385,8 @@ bool Animator::TryTransitions(int layer) {
         return true;
     }
     if (l.next) return false;
-    for (const Route& route : routes) {
-        if (!route.from || route.from != l.current) continue;
+    for (const Route& route : _routes[layer]) {
+        if (route.from != l.current) continue;
         if (route.transition->exitTime && l.time < *route.transition->exitTime) continue;
         if (!ConditionsHold(route)) continue;
         ConsumeTriggers(route);

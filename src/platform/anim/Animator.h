@@ -157,8 +157,9 @@ private:
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<float> _values;  // by the controller's parameter order
     std::vector<LayerState> _layers;
-    std::vector<std::vector<Route>> _routes;   // by layer, in the controller's order
-    std::vector<std::vector<Played>> _played;  // by layer, in the order of the layer's states
+    std::vector<std::vector<Route>> _routes;     // from a state, by layer, in the controller's order
+    std::vector<std::vector<Route>> _anyRoutes;  // from "Any State", by layer, in the controller's order
+    std::vector<std::vector<Played>> _played;    // by layer, in the order of the layer's states
     std::vector<Behaviour> _behaviours;
     std::vector<Transform*> _joints;  // by Joint; null where the model has no such child
     std::vector<glm::quat> _bindRotations;
