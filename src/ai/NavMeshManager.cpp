@@ -46,6 +46,7 @@ platform::Task NavMeshManager::SetRanks() {
         co_await platform::WaitUntil(
             [this] { return platform::Time::timeScale() > 0 && !agent.pathPending() && agent.hasPath(); });
         Measure(racer);
+        lastCalculateTime = platform::Time::time();
     }
     OrderRanks(ranks);
     HandOutRanks();

@@ -26,6 +26,8 @@ public:
     std::vector<RankData> ranks;
     bool lastUpdateFinished = true;
     float maxCalculateTime = 0.4f;
+    // When the running pass started or last measured a racer: a pass is dropped only once it stalls, since each
+    // racer takes a frame and a large field needs more than maxCalculateTime to be measured at all.
     float lastCalculateTime = 0;
     std::vector<Controller*> players;
     glm::vec3 finishPosition{0};
@@ -38,7 +40,7 @@ public:
 
     // Once per course copy, with the racers of its race and the finish line's position.
     void InitNavNesh(const std::vector<Controller*>& racers, const glm::vec3& finish);
-    // Starts a ranking pass unless one is running; a pass running longer than maxCalculateTime is dropped first.
+    // Starts a ranking pass unless one is running; a pass that measured nobody for maxCalculateTime is dropped first.
     void UpdateRanks();
     platform::Task SetRanks();
     static float GetPathDistance(const std::vector<glm::vec3>& path);

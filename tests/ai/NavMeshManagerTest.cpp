@@ -29,16 +29,18 @@ CourseDefinition TwoStrips() {
 
 class NavMeshManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Build({{10, 1, 0}, {30, 1, 0}, {60, 1, 0}}); }
+
+    void Build(const std::vector<glm::vec3>& places) {
         platform::PlayerPrefs::OpenInMemory();
         manager = CourseNavMesh::AddTo(*scene.CreateGameObject("Course"), TwoStrips());
-        for (float x : {10.0f, 30.0f, 60.0f}) {
+        for (const glm::vec3& place : places) {
             platform::GameObject* object = scene.CreateGameObject("Racer");
             object->AddComponent<platform::Rigidbody>();
             object->AddComponent<platform::CapsuleCollider>();
             Controller* racer = object->AddComponent<Controller>();
             RacerParts::Link(*object);
-            object->transform()->SetPosition({x, 1, 0});
+            object->transform()->SetPosition(place);
             racers.push_back(racer);
         }
         scene.RunFrame(1.0f / 60);
@@ -98,6 +100,25 @@ TEST_F(NavMeshManagerTest, ARacerOffTheMeshEndsThePassButTheOrderStillRuns) {
     EXPECT_EQ(manager->ranks.front().playerMotor, racers[2])
         << "the racer after the one off the mesh is not re-measured";
     EXPECT_TRUE(manager->lastUpdateFinished);
+}
+
+// Forty racers along the first strip in two lanes, the last one nearest the line: measuring them takes forty
+// frames, far longer than a pass may stall.
+class LargeFieldTest : public NavMeshManagerTest {
+protected:
+    void SetUp() override {
+        std::vector<glm::vec3> places;
+        for (int i = 0; i < kRacers; ++i) places.push_back({i * 1.1f, 1, i % 2 == 0 ? -3.0f : 3.0f});
+        Build(places);
+    }
+    static constexpr int kRacers = 40;
+};
+
+TEST_F(LargeFieldTest, EveryRacerOfAFieldTooLargeForOnePassGetsItsPlace) {
+    Rank(3 * kRacers);
+    std::vector<int> expected;
+    for (int i = 0; i < kRacers; ++i) expected.push_back(kRacers - i);
+    EXPECT_EQ(Ranks(), expected);
 }
 
 }  // namespace
