@@ -79,6 +79,7 @@ private:
     static constexpr std::uint8_t kIdleUpdate = 2;
     static constexpr std::uint8_t kIdleLateUpdate = 4;
     std::uint8_t _idleHooks = 0;  // the frame hooks the class leaves as they are, once seen
+    std::uint64_t _sequence = 0;  // the order of addition to the scene
 };
 
 }  // namespace hopline::platform

@@ -76,9 +76,21 @@ GameObject* Scene::Find(const std::string& name) const {
 void Scene::SetFixedDeltaTime(float seconds) { Time::_state.fixedDeltaTime = seconds > 0 ? seconds : 0.02f; }
 
 void Scene::Register(Component* component) {
+    component->_sequence = ++_lastSequence;
     _components.push_back(component);
     _unstarted.push_back(component);
-    for (HookList* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) list->components.push_back(component);
+}
+
+// A component joins the frame hooks when it starts, in the place its addition gives it, so the hooks run in the
+// order components were added and never walk the many that are never enabled (closed screens, say).
+void Scene::JoinHookLists(Component* component) {
+    for (HookList* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) {
+        auto& components = list->components;
+        const auto at =
+            std::upper_bound(components.begin(), components.end(), component->_sequence,
+                             [](std::uint64_t sequence, const Component* c) { return sequence < c->_sequence; });
+        components.insert(at, component);
+    }
 }
 
 void Scene::RestartGameClock() {
@@ -92,7 +104,7 @@ void Scene::RestartGameClock() {
 
 template <class Hook>
 void Scene::ForEachRunning(const char* name, HookList& list, Hook hook) {
-    // Components added during the walk are appended and have not started, so they wait for the next frame.
+    // Components join the lists as they start, which is never during a walk; those started later wait for it.
     const std::size_t count = list.components.size();
     bool idleSeen = false;
     for (std::size_t i = 0; i < count; ++i) {
@@ -119,6 +131,7 @@ void Scene::StartPending() {
         Component* c = _unstarted[i];
         if (c->_destroyed || c->_started || !c->_enableNotified) continue;
         c->_started = true;
+        JoinHookLists(c);
         Guard("Start", c, [c] { c->Start(); });
     }
     std::erase_if(_unstarted, [](const Component* c) { return c->_destroyed || c->_started; });

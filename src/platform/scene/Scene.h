@@ -108,14 +108,15 @@ private:
     friend class Transform;
 
     static void LogFailure(const char* hook, const Component* c, const char* what);
-    // The components a frame hook goes through: every component until its class is seen to leave the hook as
-    // it is, so a course of thousands of blocks is not walked three times a frame.
+    // The started components a frame hook goes through, in the order they were added: each until its class is
+    // seen to leave the hook as it is, so a course of thousands of blocks is not walked three times a frame.
     struct HookList {
         std::uint8_t idleBit;
         std::vector<Component*> components;
     };
 
     void Register(Component* component);
+    void JoinHookLists(Component* component);
     void NoteMoved(Transform* transform) { _movedTransforms.push_back(transform); }
     void StartPending();
     void FixedStep(float fixedDelta);
@@ -136,6 +137,7 @@ private:
     // Some component was enabled before its Start; without one the walk over `_unstarted` (mostly components
     // that were never enabled, such as closed screens) would find nothing.
     bool _startsDue = false;
+    std::uint64_t _lastSequence = 0;  // of the component added last
     HookList _fixedUpdaters{Component::kIdleFixedUpdate, {}};
     HookList _updaters{Component::kIdleUpdate, {}};
     HookList _lateUpdaters{Component::kIdleLateUpdate, {}};

@@ -81,6 +81,20 @@ TEST_F(SceneTest, ComponentsWithoutFrameHooksLeaveTheOthersInOrder) {
                                         "b:Update", "c:Update", "a:LateUpdate", "b:LateUpdate", "c:LateUpdate"}));
 }
 
+TEST_F(SceneTest, AComponentEnabledLateRunsInTheOrderItWasAdded) {
+    Scene scene;
+    for (const char* id : {"a", "b", "c"}) scene.CreateGameObject(id)->AddComponent<Recorder>()->id = id;
+    auto* b = scene.Find("b")->GetComponent<Recorder>();
+    b->SetEnabled(false);
+    scene.RunFrames(2, 0.02f);
+    b->SetEnabled(true);
+    lines.clear();
+    scene.RunFrame(0.02f);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"b:Start", "a:FixedUpdate", "b:FixedUpdate", "c:FixedUpdate", "a:Update",
+                                        "b:Update", "c:Update", "a:LateUpdate", "b:LateUpdate", "c:LateUpdate"}));
+}
+
 TEST_F(SceneTest, FixedStepsFollowTheFrameRate) {
     struct Case {
         float fps;
@@ -230,6 +244,25 @@ TEST(TransformTest, ChildrenFollowParentsAndKeepTheirPoseOnReparenting) {
     child->SetParent(nullptr);
     EXPECT_NEAR(child->position().z, -1, 1e-5);
     EXPECT_NEAR(child->forward().x, 1, 1e-5);
+}
+
+// A world pose asked for once is kept, and must still follow every later change here or above.
+TEST(TransformTest, AWorldPoseAskedForBeforeAChangeAboveFollowsIt) {
+    Scene scene;
+    auto* top = scene.CreateGameObject("top")->transform();
+    auto* middle = scene.CreateGameObject("middle", top)->transform();
+    auto* child = scene.CreateGameObject("child", middle)->transform();
+    child->SetLocalPosition({1, 0, 0});
+    EXPECT_NEAR(child->position().x, 1, 1e-5);
+    top->SetPosition({10, 0, 0});
+    EXPECT_NEAR(child->position().x, 11, 1e-5);
+    middle->SetLocalScale({2, 2, 2});
+    EXPECT_NEAR(child->position().x, 12, 1e-5);
+    EXPECT_NEAR(middle->InverseTransformPoint({14, 0, 0}).x, 2, 1e-5);
+    child->SetParent(top);
+    EXPECT_NEAR(child->position().x, 12, 1e-5) << "the world pose stays on re-parenting";
+    top->SetPosition({0, 0, 0});
+    EXPECT_NEAR(child->position().x, 2, 1e-5);
 }
 
 // Writing the value a transform already has is no change: nothing that mirrors the transform has to look again.
