@@ -1,8 +1,10 @@
 #include "presentation/ArrowPicture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/glm.hpp>
+#include <map>
 
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
@@ -42,8 +44,11 @@ std::shared_ptr<platform::Sprite> ArrowPicture::Create(ArrowDirection direction,
 }
 
 std::vector<std::shared_ptr<platform::Sprite>> ArrowPicture::Set(const platform::Color& color) {
-    std::vector<std::shared_ptr<platform::Sprite>> set;
-    for (int i = 0; i < kDirections; ++i) set.push_back(Create(static_cast<ArrowDirection>(i), color));
+    // Every race asks for the same few colours, and nothing draws on an arrow once made.
+    static std::map<std::array<float, 4>, std::vector<std::shared_ptr<platform::Sprite>>> made;
+    auto& set = made[{color.r, color.g, color.b, color.a}];
+    if (set.empty())
+        for (int i = 0; i < kDirections; ++i) set.push_back(Create(static_cast<ArrowDirection>(i), color));
     return set;
 }
 

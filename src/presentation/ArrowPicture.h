@@ -15,7 +15,7 @@ namespace hopline {
 class ArrowPicture {
 public:
     static std::shared_ptr<platform::Sprite> Create(ArrowDirection direction, const platform::Color& color);
-    // One arrow per direction, indexed by the direction's value.
+    // One arrow per direction, indexed by the direction's value; made once per colour and shared.
     static std::vector<std::shared_ptr<platform::Sprite>> Set(const platform::Color& color);
 };
 
