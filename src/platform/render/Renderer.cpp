@@ -29,7 +29,7 @@ Renderer::Renderer(Scene& scene, Display& display) : _scene(scene), _display(dis
 Renderer::~Renderer() = default;
 
 void Renderer::Render() {
-    if (!_gl) return;
+    if (!_gl || _held) return;
     const int width = _display.width();
     const int height = _display.height();
     const bool window = _display.kind() == DisplayKind::Window;

@@ -94,6 +94,18 @@ TEST_F(OffscreenRenderer, AFrameIsFullOfColourAndOpaque) {
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
 
+// A window that runs several game frames before one present draws only the last of them.
+TEST_F(OffscreenRenderer, HeldFramesRunWithoutDrawing) {
+    BuildBoxScene(scene);
+    renderer->SetHeld(true);
+    scene.RunFrames(3);
+    EXPECT_EQ(renderer->framesDrawn(), 0);
+    renderer->SetHeld(false);
+    scene.RunFrames(1);
+    EXPECT_EQ(renderer->framesDrawn(), 1);
+    EXPECT_GT(DistinctColours(renderer->ReadFrame()), 100);
+}
+
 // Whichever quality the machine gets, and at whatever scale the scene is drawn, the picture is the same but for
 // the smoothing of edges and shadows.
 TEST_F(OffscreenRenderer, TheCheaperFramesDrawThePictureOfTheFullOne) {
