@@ -130,15 +130,21 @@ void GlRenderer::DrawScene(Scene& scene, const View& view, glm::ivec2 size, cons
 void GlRenderer::DrawPasses() {
     // The camera's view is mirrored into GL's (z flipped), so outward faces wind clockwise on screen.
     glFrontFace(GL_CW);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    DrawBatches(_backgroundBatches);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     DrawBatches(_opaqueBatches);
+    // The background goes on the far plane after the opaque meshes: only the pixels they left are shaded, where
+    // drawing it first filled the whole frame to be mostly painted over.
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    _meshShader.Set("uOnFarPlane", 1);
+    DrawBatches(_backgroundBatches);
+    _meshShader.Set("uOnFarPlane", 0);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -93,7 +93,7 @@ private:
     void MakeBatches(std::vector<Item>& items, std::vector<Batch>& batches, bool merge);
     void UploadInstances();
     void BindInstances(int first) const;
-    // The collected batches: the background planes without depth, the opaque ones, then the see-through ones.
+    // The collected batches: the opaque ones, the background planes behind them, then the see-through ones.
     // Leaves depth writes off and blending on, as the particles drawn next need.
     void DrawPasses();
     void DrawShadows(const glm::mat4& lightViewProjection);
