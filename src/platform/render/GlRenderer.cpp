@@ -68,6 +68,8 @@ void GlRenderer::Draw(Scene& scene, int width, int height, float sceneScale, boo
         return scaled ? std::max(static_cast<int>(std::lround(side * sceneScale)), 1) : side;
     };
     _shown = &_target;
+    _inWindow = false;
+    _frameSize = {width, height};
     if (!camera) {
         BeginFrame({width, height}, clear);
     } else {
@@ -85,9 +87,15 @@ void GlRenderer::Draw(Scene& scene, int width, int height, float sceneScale, boo
         if (scaled) {
             // The scene is stretched to the window's size, and the labels and the UI are drawn sharp over it.
             _target.Resolve();
-            _uiTarget.Begin(width, height);
-            _target.StretchInto(_uiTarget);
-            _shown = &_uiTarget;
+            // A window takes the stretch itself: a frame of the UI's own would cost one more copy of every pixel.
+            if (toWindow) {
+                _target.StretchIntoWindow(width, height);
+                _inWindow = true;
+            } else {
+                _uiTarget.Begin(width, height);
+                _target.StretchInto(_uiTarget);
+                _shown = &_uiTarget;
+            }
         }
         // Names and ranks stay readable in front of whatever stands between them and the camera.
         glDisable(GL_DEPTH_TEST);
@@ -98,8 +106,14 @@ void GlRenderer::Draw(Scene& scene, int width, int height, float sceneScale, boo
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawUi(scene, width, height);
     glDisable(GL_BLEND);
+    if (_inWindow) return;
     _shown->Resolve();
     if (toWindow) _shown->BlitToWindow();
+}
+
+RgbaImage GlRenderer::ReadFrame() const {
+    if (_inWindow) return {_frameSize.x, _frameSize.y, GlFrameTarget::ReadWindowPixels(_frameSize.x, _frameSize.y)};
+    return {_shown->width(), _shown->height(), _shown->ReadPixels()};
 }
 
 void GlRenderer::BeginFrame(glm::ivec2 size, const Color& clear) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/Color.h"
+#include "platform/render/Display.h"
 #include "platform/render/GlFrameTarget.h"
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlShader.h"
@@ -37,8 +38,8 @@ public:
 
     // The 3D scene is drawn at `sceneScale` (at most 1) of the window's size, the labels and the UI at its full size.
     void Draw(Scene& scene, int width, int height, float sceneScale, bool toWindow);
-    // Where the last frame was drawn.
-    const GlFrameTarget& target() const { return *_shown; }
+    // The last frame drawn, alpha forced opaque.
+    RgbaImage ReadFrame() const;
     // What `camera` sees of the renderers under `subject`, drawn into `picture` at its size: lit by the sun
     // without shadows, with no labels or UI. The frame's own targets are left as they were.
     void DrawPicture(const Camera& camera, const GameObject& subject, Texture& picture);
@@ -114,11 +115,13 @@ private:
     GlMeshCache _meshes;
     GlTextureCache _textures;
     GlFrameTarget _target;  // the scene, and the whole frame when it is drawn at full size
-    // The scene stretched to full size with the labels and the UI over it, when it is drawn smaller: they draw
-    // without depth, so it has none.
+    // The scene stretched to full size with the labels and the UI over it, when it is drawn smaller off-screen
+    // (in a window they are drawn straight into it): they draw without depth, so it has none.
     GlFrameTarget _uiTarget;
-    GlFrameTarget _pictureTarget;  // pictures the game makes of its own objects
-    GlFrameTarget* _shown = &_target;
+    GlFrameTarget _pictureTarget;      // pictures the game makes of its own objects
+    GlFrameTarget* _shown = &_target;  // where the last frame was drawn, unless straight into the window
+    bool _inWindow = false;
+    glm::ivec2 _frameSize{0};
     std::unique_ptr<GlShadowMap> _shadowMap;
     std::unique_ptr<GlSpriteBatch> _sprites;
     StaticBatch _staticBatch;

@@ -54,8 +54,7 @@ bool Renderer::DrawPicture(const Camera& camera, const GameObject& subject, Text
 
 RgbaImage Renderer::ReadFrame() const {
     if (!_gl || _framesDrawn == 0) return {};
-    const GlFrameTarget& target = _gl->target();
-    return {target.width(), target.height(), target.ReadPixels()};
+    return _gl->ReadFrame();
 }
 
 std::string WritePng(const RgbaImage& image, const std::string& file) {
