@@ -26,6 +26,7 @@ class Mesh;
 class MeshRenderer;
 class Scene;
 class Texture;
+class UiDrawList;
 
 // The OpenGL side of the Renderer: one frame of the scene into the frame target, then the UI on top.
 class GlRenderer {
@@ -81,7 +82,10 @@ private:
     explicit GlRenderer(const RenderQuality& quality)
         : _quality(quality), _target(quality.samples), _uiTarget(0, false), _pictureTarget(quality.samples) {}
     void BeginFrame(glm::ivec2 size, const Color& clear);
-    void DrawScene(Scene& scene, const View& view, glm::ivec2 size, const Color& clear);
+    // The scene into a frame of `size`, only its `rows` (from, to) where the UI leaves any open.
+    // The rows (from, to) of a scene frame `height` high that the UI leaves open, with a margin.
+    static glm::ivec2 OpenRows(const UiDrawList* list, int height);
+    void DrawScene(Scene& scene, const View& view, glm::ivec2 size, glm::ivec2 rows, const Color& clear);
     // The items and batches of `renderers`; with `mergeStill` the still ones are drawn from their merge, which a
     // picture of a few objects must not rebuild.
     void Collect(const std::vector<MeshRenderer*>& renderers, const View& view, bool mergeStill);
@@ -103,7 +107,7 @@ private:
     void DrawBatch(const Batch& batch);
     void DrawParticles(Scene& scene, const View& view);
     void DrawWorldText(Scene& scene, const View& view, const Camera& camera, glm::vec2 screen);
-    void DrawUi(Scene& scene, int width, int height);
+    void DrawUi(const UiDrawList* list, int width, int height);
     // Sprites are batched while they share a texture: a new texture draws the batch so far first.
     void SwitchSpriteTexture(const std::shared_ptr<Texture>& texture);
     void FlushSprites();
