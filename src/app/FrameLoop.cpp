@@ -101,10 +101,14 @@ void ShowFrameRate(platform::Label& counter, const platform::FrameTimes& times) 
 }
 
 // The game's frames after a drawn one: in the window as many fixed frames as its real length made due (a fast
-// screen may draw again first, showing the game as it stands), without one always exactly one.
+// screen may draw again first, showing the game as it stands), without one always exactly one. Only the last
+// of them is drawn, since only it is shown.
 void StepGame(platform::Scene& scene, platform::Renderer& renderer, FrameLoopSteps& steps, bool window, float delta) {
     const int due = window ? steps.Add(delta) : 1;
-    for (int i = 0; i < due; ++i) scene.RunFrame(FrameLoopSteps::FrameSeconds);
+    for (int i = 0; i < due; ++i) {
+        renderer.SetHeld(i + 1 < due);
+        scene.RunFrame(FrameLoopSteps::FrameSeconds);
+    }
     if (due == 0) renderer.Render();
 }
 

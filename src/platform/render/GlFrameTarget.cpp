@@ -25,6 +25,21 @@ unsigned MakeFramebuffer(unsigned color, unsigned depth) {
     return fbo;
 }
 
+// The frame buffer's colour, RGBA rows from the top with alpha forced opaque.
+std::vector<std::uint8_t> ReadFramebuffer(unsigned fbo, int width, int height) {
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(width) * height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    if (fbo == 0) glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.data() + (height - 1 - y) * row, row, topDown.data() + y * row);
+    for (std::size_t i = 3; i < topDown.size(); i += 4) topDown[i] = 255;
+    return topDown;
+}
+
 }  // namespace
 
 GlFrameTarget::~GlFrameTarget() { Release(); }
@@ -77,6 +92,14 @@ void GlFrameTarget::StretchInto(const GlFrameTarget& other) const {
     glBindFramebuffer(GL_FRAMEBUFFER, other._msFbo ? other._msFbo : other._fbo);
 }
 
+void GlFrameTarget::StretchIntoWindow(int width, int height) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+}
+
 void GlFrameTarget::BlitToWindow() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -85,17 +108,12 @@ void GlFrameTarget::BlitToWindow() const {
 }
 
 std::vector<std::uint8_t> GlFrameTarget::ReadPixels() const {
-    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(_width) * _height * 4);
     if (!_fbo) return {};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    const std::size_t row = static_cast<std::size_t>(_width) * 4;
-    std::vector<std::uint8_t> topDown(bottomUp.size());
-    for (int y = 0; y < _height; ++y)
-        std::copy_n(bottomUp.data() + (_height - 1 - y) * row, row, topDown.data() + y * row);
-    for (std::size_t i = 3; i < topDown.size(); i += 4) topDown[i] = 255;
-    return topDown;
+    return ReadFramebuffer(_fbo, _width, _height);
+}
+
+std::vector<std::uint8_t> GlFrameTarget::ReadWindowPixels(int width, int height) {
+    return ReadFramebuffer(0, width, height);
 }
 
 }  // namespace hopline::platform

@@ -34,6 +34,9 @@ constexpr int ShadowUnit = 1;
 // A shape smaller than this across on screen is drawn from its coarser copy: the facets stay under a few pixels.
 constexpr float LowDetailPixels = 40;
 
+// Scene rows kept beyond those the UI leaves open: the stretch to the window's size blends in their neighbours.
+constexpr int OpenRowsMargin = 2;
+
 // Where the camera looks at the course plane (z = 0), which the shadows are centred on.
 glm::vec3 FocusOf(const glm::vec3& position, const glm::vec3& forward) {
     if (forward.z > 0.2f && position.z < 0) return position + forward * (-position.z / forward.z);
@@ -68,6 +71,10 @@ void GlRenderer::Draw(Scene& scene, int width, int height, float sceneScale, boo
         return scaled ? std::max(static_cast<int>(std::lround(side * sceneScale)), 1) : side;
     };
     _shown = &_target;
+    _inWindow = false;
+    _frameSize = {width, height};
+    auto* ui = scene.FindSystemAs<UiOverlay>();
+    const UiDrawList* list = ui ? &ui->BuildDrawList() : nullptr;
     if (!camera) {
         BeginFrame({width, height}, clear);
     } else {
@@ -81,13 +88,20 @@ void GlRenderer::Draw(Scene& scene, int width, int height, float sceneScale, boo
                         t.forward(),
                         projection[1][1] * static_cast<float>(height) / 2,
                         !camera->orthographic};
-        DrawScene(scene, view, {scale(width), scale(height)}, clear);
+        const glm::ivec2 size(scale(width), scale(height));
+        DrawScene(scene, view, size, OpenRows(list, size.y), clear);
         if (scaled) {
             // The scene is stretched to the window's size, and the labels and the UI are drawn sharp over it.
             _target.Resolve();
-            _uiTarget.Begin(width, height);
-            _target.StretchInto(_uiTarget);
-            _shown = &_uiTarget;
+            // A window takes the stretch itself: a frame of the UI's own would cost one more copy of every pixel.
+            if (toWindow) {
+                _target.StretchIntoWindow(width, height);
+                _inWindow = true;
+            } else {
+                _uiTarget.Begin(width, height);
+                _target.StretchInto(_uiTarget);
+                _shown = &_uiTarget;
+            }
         }
         // Names and ranks stay readable in front of whatever stands between them and the camera.
         glDisable(GL_DEPTH_TEST);
@@ -96,10 +110,16 @@ void GlRenderer::Draw(Scene& scene, int width, int height, float sceneScale, boo
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    DrawUi(scene, width, height);
+    DrawUi(list, width, height);
     glDisable(GL_BLEND);
+    if (_inWindow) return;
     _shown->Resolve();
     if (toWindow) _shown->BlitToWindow();
+}
+
+RgbaImage GlRenderer::ReadFrame() const {
+    if (_inWindow) return {_frameSize.x, _frameSize.y, GlFrameTarget::ReadWindowPixels(_frameSize.x, _frameSize.y)};
+    return {_shown->width(), _shown->height(), _shown->ReadPixels()};
 }
 
 void GlRenderer::BeginFrame(glm::ivec2 size, const Color& clear) {
@@ -108,7 +128,20 @@ void GlRenderer::BeginFrame(glm::ivec2 size, const Color& clear) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GlRenderer::DrawScene(Scene& scene, const View& view, glm::ivec2 size, const Color& clear) {
+glm::ivec2 GlRenderer::OpenRows(const UiDrawList* list, int height) {
+    if (!list) return {0, height};
+    const Rect band = list->OpenBand();
+    if (band.height() <= 0) return {0, 0};
+    const float rowsPerUnit = static_cast<float>(height) / std::max(list->canvasSize.y, 1.0f);
+    return {std::max(static_cast<int>(std::floor(band.min.y * rowsPerUnit)) - OpenRowsMargin, 0),
+            std::min(static_cast<int>(std::ceil(band.max.y * rowsPerUnit)) + OpenRowsMargin, height)};
+}
+
+void GlRenderer::DrawScene(Scene& scene, const View& view, glm::ivec2 size, glm::ivec2 rows, const Color& clear) {
+    if (rows.y <= rows.x) {
+        BeginFrame(size, clear);
+        return;
+    }
     Collect(scene.FindObjectsOfType<MeshRenderer>(), view, true);
     const Light* light = Light::main();
     glm::mat4 lightViewProjection(1);
@@ -118,6 +151,11 @@ void GlRenderer::DrawScene(Scene& scene, const View& view, glm::ivec2 size, cons
         DrawShadows(lightViewProjection);
     }
     BeginFrame(size, clear);
+    const bool cut = rows != glm::ivec2(0, size.y);
+    if (cut) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, rows.x, size.x, rows.y - rows.x);
+    }
     _meshShader.Use();
     _meshShader.Set("uViewProjection", view.viewProjection);
     SetLight(light, view, lightViewProjection);
@@ -125,20 +163,28 @@ void GlRenderer::DrawScene(Scene& scene, const View& view, glm::ivec2 size, cons
     DrawParticles(scene, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
+    // The stretch to the window's size is cut by the scissor too.
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::DrawPasses() {
     // The camera's view is mirrored into GL's (z flipped), so outward faces wind clockwise on screen.
     glFrontFace(GL_CW);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    DrawBatches(_backgroundBatches);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     DrawBatches(_opaqueBatches);
+    // The background goes on the far plane after the opaque meshes: only the pixels they left are shaded, where
+    // drawing it first filled the whole frame to be mostly painted over.
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    _meshShader.Set("uOnFarPlane", 1);
+    DrawBatches(_backgroundBatches);
+    _meshShader.Set("uOnFarPlane", 0);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -383,11 +429,9 @@ void GlRenderer::DrawWorldText(Scene& scene, const View& view, const Camera& cam
     FlushSprites();
 }
 
-void GlRenderer::DrawUi(Scene& scene, int width, int height) {
-    auto* ui = scene.FindSystemAs<UiOverlay>();
-    if (!ui) return;
-    const UiDrawList& list = ui->BuildDrawList();
-    if (list.quads().empty()) return;
+void GlRenderer::DrawUi(const UiDrawList* ui, int width, int height) {
+    if (!ui || ui->quads().empty()) return;
+    const UiDrawList& list = *ui;
     const float scale = list.pixelsPerUnit;
     _spriteShader.Use();
     _spriteShader.Set("uViewProjection", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height)));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/Color.h"
+#include "platform/render/Display.h"
 #include "platform/render/GlFrameTarget.h"
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlShader.h"
@@ -25,6 +26,7 @@ class Mesh;
 class MeshRenderer;
 class Scene;
 class Texture;
+class UiDrawList;
 
 // The OpenGL side of the Renderer: one frame of the scene into the frame target, then the UI on top.
 class GlRenderer {
@@ -37,8 +39,8 @@ public:
 
     // The 3D scene is drawn at `sceneScale` (at most 1) of the window's size, the labels and the UI at its full size.
     void Draw(Scene& scene, int width, int height, float sceneScale, bool toWindow);
-    // Where the last frame was drawn.
-    const GlFrameTarget& target() const { return *_shown; }
+    // The last frame drawn, alpha forced opaque.
+    RgbaImage ReadFrame() const;
     // What `camera` sees of the renderers under `subject`, drawn into `picture` at its size: lit by the sun
     // without shadows, with no labels or UI. The frame's own targets are left as they were.
     void DrawPicture(const Camera& camera, const GameObject& subject, Texture& picture);
@@ -80,7 +82,10 @@ private:
     explicit GlRenderer(const RenderQuality& quality)
         : _quality(quality), _target(quality.samples), _uiTarget(0, false), _pictureTarget(quality.samples) {}
     void BeginFrame(glm::ivec2 size, const Color& clear);
-    void DrawScene(Scene& scene, const View& view, glm::ivec2 size, const Color& clear);
+    // The scene into a frame of `size`, only its `rows` (from, to) where the UI leaves any open.
+    // The rows (from, to) of a scene frame `height` high that the UI leaves open, with a margin.
+    static glm::ivec2 OpenRows(const UiDrawList* list, int height);
+    void DrawScene(Scene& scene, const View& view, glm::ivec2 size, glm::ivec2 rows, const Color& clear);
     // The items and batches of `renderers`; with `mergeStill` the still ones are drawn from their merge, which a
     // picture of a few objects must not rebuild.
     void Collect(const std::vector<MeshRenderer*>& renderers, const View& view, bool mergeStill);
@@ -93,7 +98,7 @@ private:
     void MakeBatches(std::vector<Item>& items, std::vector<Batch>& batches, bool merge);
     void UploadInstances();
     void BindInstances(int first) const;
-    // The collected batches: the background planes without depth, the opaque ones, then the see-through ones.
+    // The collected batches: the opaque ones, the background planes behind them, then the see-through ones.
     // Leaves depth writes off and blending on, as the particles drawn next need.
     void DrawPasses();
     void DrawShadows(const glm::mat4& lightViewProjection);
@@ -102,7 +107,7 @@ private:
     void DrawBatch(const Batch& batch);
     void DrawParticles(Scene& scene, const View& view);
     void DrawWorldText(Scene& scene, const View& view, const Camera& camera, glm::vec2 screen);
-    void DrawUi(Scene& scene, int width, int height);
+    void DrawUi(const UiDrawList* list, int width, int height);
     // Sprites are batched while they share a texture: a new texture draws the batch so far first.
     void SwitchSpriteTexture(const std::shared_ptr<Texture>& texture);
     void FlushSprites();
@@ -114,11 +119,13 @@ private:
     GlMeshCache _meshes;
     GlTextureCache _textures;
     GlFrameTarget _target;  // the scene, and the whole frame when it is drawn at full size
-    // The scene stretched to full size with the labels and the UI over it, when it is drawn smaller: they draw
-    // without depth, so it has none.
+    // The scene stretched to full size with the labels and the UI over it, when it is drawn smaller off-screen
+    // (in a window they are drawn straight into it): they draw without depth, so it has none.
     GlFrameTarget _uiTarget;
-    GlFrameTarget _pictureTarget;  // pictures the game makes of its own objects
-    GlFrameTarget* _shown = &_target;
+    GlFrameTarget _pictureTarget;      // pictures the game makes of its own objects
+    GlFrameTarget* _shown = &_target;  // where the last frame was drawn, unless straight into the window
+    bool _inWindow = false;
+    glm::ivec2 _frameSize{0};
     std::unique_ptr<GlShadowMap> _shadowMap;
     std::unique_ptr<GlSpriteBatch> _sprites;
     StaticBatch _staticBatch;

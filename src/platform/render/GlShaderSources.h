@@ -3,7 +3,8 @@
 // The renderer's GLSL programs.
 namespace hopline::platform::shaders {
 
-// Meshes are drawn instanced: each copy brings its model matrix and its normal matrix.
+// Meshes are drawn instanced: each copy brings its model matrix and its normal matrix. A background is put on
+// the far plane (uOnFarPlane), behind whatever else is drawn.
 inline constexpr const char* MeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -12,6 +13,7 @@ layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
+uniform int uOnFarPlane;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -23,6 +25,7 @@ void main() {
     vUv = aUv;
     vLightSpace = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
+    if (uOnFarPlane == 1) gl_Position.z = gl_Position.w;
 }
 )";
 

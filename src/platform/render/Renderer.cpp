@@ -29,7 +29,7 @@ Renderer::Renderer(Scene& scene, Display& display) : _scene(scene), _display(dis
 Renderer::~Renderer() = default;
 
 void Renderer::Render() {
-    if (!_gl) return;
+    if (!_gl || _held) return;
     const int width = _display.width();
     const int height = _display.height();
     const bool window = _display.kind() == DisplayKind::Window;
@@ -54,8 +54,7 @@ bool Renderer::DrawPicture(const Camera& camera, const GameObject& subject, Text
 
 RgbaImage Renderer::ReadFrame() const {
     if (!_gl || _framesDrawn == 0) return {};
-    const GlFrameTarget& target = _gl->target();
-    return {target.width(), target.height(), target.ReadPixels()};
+    return _gl->ReadFrame();
 }
 
 std::string WritePng(const RgbaImage& image, const std::string& file) {

@@ -25,6 +25,9 @@ public:
     ~Renderer() override;
 
     void Render() override;
+    // While held the scene's frames run undrawn: a window that runs several game frames between two presents
+    // shows only the last, and drawing the others would only be painted over unseen.
+    void SetHeld(bool held) { _held = held; }
     Display& display() { return _display; }
     // The last frame drawn, alpha forced opaque; an empty image without GL.
     RgbaImage ReadFrame() const;
@@ -43,6 +46,7 @@ private:
     RenderScale _scale;
     std::chrono::steady_clock::time_point _lastRender{};
     int _framesDrawn = 0;
+    bool _held = false;
 };
 
 // Writes `image` as a PNG; answers an error text, empty on success.

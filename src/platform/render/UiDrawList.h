@@ -41,6 +41,9 @@ public:
     void PopClip();
     const std::vector<UiQuad>& quads() const { return _quads; }
     void Clear();
+    // The rows of the canvas, from the lowest to the highest, that plain opaque quads running across its whole
+    // width leave open: the scene under the UI shows nowhere else. Empty (min.y == max.y) when they hide it all.
+    Rect OpenBand() const;
 
     glm::vec2 canvasSize{1080, 1920};
     float pixelsPerUnit = 1;

@@ -94,6 +94,18 @@ TEST_F(OffscreenRenderer, AFrameIsFullOfColourAndOpaque) {
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
 
+// A window that runs several game frames before one present draws only the last of them.
+TEST_F(OffscreenRenderer, HeldFramesRunWithoutDrawing) {
+    BuildBoxScene(scene);
+    renderer->SetHeld(true);
+    scene.RunFrames(3);
+    EXPECT_EQ(renderer->framesDrawn(), 0);
+    renderer->SetHeld(false);
+    scene.RunFrames(1);
+    EXPECT_EQ(renderer->framesDrawn(), 1);
+    EXPECT_GT(DistinctColours(renderer->ReadFrame()), 100);
+}
+
 // Whichever quality the machine gets, and at whatever scale the scene is drawn, the picture is the same but for
 // the smoothing of edges and shadows.
 TEST_F(OffscreenRenderer, TheCheaperFramesDrawThePictureOfTheFullOne) {
@@ -105,8 +117,9 @@ TEST_F(OffscreenRenderer, TheCheaperFramesDrawThePictureOfTheFullOne) {
         EXPECT_TRUE(gl) << error;
         if (!gl) return std::vector<std::uint8_t>{};
         gl->Draw(scene, 136, 240, sceneScale, false);
-        EXPECT_EQ(gl->target().width(), 136);
-        return gl->target().ReadPixels();
+        RgbaImage frame = gl->ReadFrame();
+        EXPECT_EQ(frame.width, 136);
+        return std::move(frame.pixels);
     };
     const std::vector<std::uint8_t> full = draw(RenderQuality{}, 1);
     ASSERT_FALSE(full.empty());
@@ -125,6 +138,30 @@ double MeanDifference(const std::vector<std::uint8_t>& a, const std::vector<std:
     double difference = 0;
     for (std::size_t i = 0; i < a.size(); ++i) difference += std::abs(int(a[i]) - int(b[i]));
     return difference / static_cast<double>(a.size());
+}
+
+// A window's smaller scene is stretched straight into the window with the UI over it; the frame read back from
+// there is the one an off-screen frame of the same scale shows.
+TEST(Renderer, AWindowFrameDrawnSmallerReadsBackAsTheOffscreenOne) {
+    auto created = Display::Create({.kind = DisplayKind::Window, .width = 136, .height = 240, .hidden = true});
+    if (!created.display) GTEST_SKIP() << created.error;  // needs a display server
+    Scene scene;
+    BuildBoxScene(scene);
+    scene.RunFrames(1);
+    auto draw = [&](bool toWindow) {
+        std::string error;
+        auto gl = GlRenderer::Create(RenderQuality::For("llvmpipe"), error);
+        EXPECT_TRUE(gl) << error;
+        if (!gl) return RgbaImage{};
+        gl->Draw(scene, 136, 240, 0.5f, toWindow);
+        return gl->ReadFrame();
+    };
+    const RgbaImage offscreen = draw(false);
+    const RgbaImage window = draw(true);
+    EXPECT_EQ(window.width, 136);
+    EXPECT_EQ(window.height, 240);
+    EXPECT_GT(DistinctColours(window), 100);
+    EXPECT_LT(MeanDifference(offscreen.pixels, window.pixels), 1.0);
 }
 
 // Still blocks are drawn merged, and look as they did one by one: after a recolouring, and after one of them moved
