@@ -36,7 +36,18 @@ NearestRay::NearestRay(const QueryFilter& filter, const btVector3& origin, const
 }
 
 void NearestRay::Cast(btCollisionWorld& world) {
-    world.getBroadphase()->rayTest(_origin, _origin + _unit * _reach, *this);
+    const btVector3 end = _origin + _unit * _reach;
+    // A ray along an axis is its own bounding box, and the broadphase's box walk is the cheaper one; every box
+    // it offers is still tested exactly.
+    const int across = (_unit.x() != 0) + (_unit.y() != 0) + (_unit.z() != 0);
+    if (across == 1) {
+        btVector3 low = _origin, high = _origin;
+        low.setMin(end);
+        high.setMax(end);
+        world.getBroadphase()->aabbTest(low, high, *this);
+        return;
+    }
+    world.getBroadphase()->rayTest(_origin, end, *this);
 }
 
 bool NearestRay::process(const btBroadphaseProxy* proxy) {
