@@ -10,10 +10,14 @@
 
 namespace hopline {
 
-platform::Collider* RacerProbes::Below(const platform::Transform& racer, float length, int layerMask) {
+RacerProbes::Hit RacerProbes::NearestBelow(const platform::Transform& racer, float length, int layerMask) {
     platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(racer.position(), {0, -1, 0}, hit, length, layerMask)) return nullptr;
-    return hit.collider;
+    if (!platform::Physics::Raycast(racer.position(), {0, -1, 0}, hit, length, layerMask)) return {};
+    return {hit.collider, hit.distance};
+}
+
+platform::Collider* RacerProbes::Below(const platform::Transform& racer, float length, int layerMask) {
+    return NearestBelow(racer, length, layerMask).collider;
 }
 
 platform::Collider* RacerProbes::WallAhead(const platform::Transform& racer, const glm::vec3& direction,

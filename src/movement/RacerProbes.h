@@ -13,6 +13,14 @@ namespace hopline {
 // The casts a racer uses to find out where it is, shared by the racer's state update and the simulated racer's.
 class RacerProbes {
 public:
+    struct Hit {
+        platform::Collider* collider = nullptr;  // none: nothing within the length
+        float distance = 0;                      // below the racer's centre
+    };
+
+    // The nearest collider a ray from the racer's centre straight down meets within `length`, and how far down.
+    // Boxes are met exactly, so a shorter ray would find this hit if its length passes the distance.
+    static Hit NearestBelow(const platform::Transform& racer, float length, int layerMask);
     // The collider a ray from the racer's centre straight down meets within `length`, or none.
     static platform::Collider* Below(const platform::Transform& racer, float length, int layerMask);
     // The collider a vertical segment 0.8 of the capsule high meets when swept from the racer's centre along

@@ -34,6 +34,8 @@ float StateManager::VerticalSpeed() const { return parts->control->GetRigidbody(
 
 bool StateManager::JustJumped() const { return platform::Time::time() - parts->control->GetLastJumpTime() < 0.2f; }
 
+float StateManager::GroundReach() const { return HalfHeight() + 0.1f; }
+
 platform::Collider* StateManager::GroundBelow(float length) const {
     return RacerProbes::Below(*transform(), length, groundLayerMask);
 }
@@ -42,13 +44,16 @@ platform::Collider* StateManager::WallAhead() const {
     return RacerProbes::WallAhead(*transform(), parts->control->GetMoveDirection(), HalfHeight() * 2, groundLayerMask);
 }
 
-bool StateManager::CheckGround() const { return VerticalSpeed() < 0.1f && GroundBelow(HalfHeight() + 0.1f); }
+bool StateManager::CheckGround() const { return VerticalSpeed() < 0.1f && GroundBelow(GroundReach()); }
 
 void StateManager::UpdatePlayerState() {
     if (!parts->control || IsGadgetState(parts->control->GetState())) return;
-    ProbeSlide();
-    // The speed first: a rising racer lands on nothing, so its ground ray is never cast.
-    if (platform::Collider* ground = VerticalSpeed() < 0.1f ? GroundBelow(HalfHeight() + 0.1f) : nullptr) {
+    // One ray, as long as the slide probe, answers the ground probe too: its hit is the ground when it lies
+    // within the ground probe's shorter length.
+    const RacerProbes::Hit below = RacerProbes::NearestBelow(*transform(), GroundReach() + SlideReach, groundLayerMask);
+    ProbeSlide(below.collider);
+    platform::Collider* ground = below.distance < GroundReach() ? below.collider : nullptr;
+    if (ground && VerticalSpeed() < 0.1f) {
         Land(ground);
         return;
     }
@@ -56,8 +61,8 @@ void StateManager::UpdatePlayerState() {
     Airborne();
 }
 
-void StateManager::ProbeSlide() {
-    auto* slide = Carries<SlidePlatform>(GroundBelow(HalfHeight() + 0.1f + SlideReach));
+void StateManager::ProbeSlide(platform::Collider* below) {
+    auto* slide = Carries<SlidePlatform>(below);
     if (!slide) return;
     parts->control->SetMoveDirection(slide->GetExitDirection());
     if (!parts->control->GetAnimBool("isSliding")) EnterSlide(slide);
@@ -121,7 +126,7 @@ void StateManager::Airborne() {
     }
     // A racer flying over a gap in a slide keeps sliding while another slide part is not far below.
     if (parts->control->GetAnimBool("isSliding") &&
-        !Carries<SlidePlatform>(GroundBelow(HalfHeight() + 0.1f + SlideGapReach))) {
+        !Carries<SlidePlatform>(GroundBelow(GroundReach() + SlideGapReach))) {
         LeaveSlide();
     }
 }

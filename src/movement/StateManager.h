@@ -29,7 +29,9 @@ private:
     // The collider a ray from the racer's centre straight down meets within `length`, or none.
     platform::Collider* GroundBelow(float length) const;
     platform::Collider* WallAhead() const;
-    void ProbeSlide();
+    // The ground probe's length; the slide probe reaches a little further.
+    float GroundReach() const;
+    void ProbeSlide(platform::Collider* below);
     void Land(platform::Collider* ground);
     // Answers whether the wall took the racer (a climbing state); false lets the airborne branch run.
     bool TouchWall(platform::Collider* wall);

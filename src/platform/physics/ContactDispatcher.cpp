@@ -5,7 +5,7 @@
 namespace hopline::platform {
 
 bool ContactDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
-    return btCollisionDispatcher::needsCollision(a, b) && _world.MayMeet(a, b);
+    return btCollisionDispatcher::needsCollision(a, b) && _world.MayMeet(a, b) && !PhysicsWorld::JoinedApart(a, b);
 }
 
 }  // namespace hopline::platform

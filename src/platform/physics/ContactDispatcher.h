@@ -6,7 +6,8 @@ namespace hopline::platform {
 class PhysicsWorld;
 
 // Bullet's dispatcher with the game's rules for which pairs are tested and pushed apart, asked on every
-// step, so a pair that stopped meeting is not tested even before the broadphase lets it go.
+// step, so a pair that stopped meeting (or whose bodies were joined since) is not tested even before the
+// broadphase lets it go.
 class ContactDispatcher : public btCollisionDispatcher {
 public:
     ContactDispatcher(btCollisionConfiguration* configuration, const PhysicsWorld& world)

@@ -69,7 +69,7 @@ std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::Gather(btCol
         const btCollisionObject* object0 = manifold->getBody0();
         const btCollisionObject* object1 = manifold->getBody1();
         // A pair whose layers stopped meeting keeps its last points until the broadphase drops it.
-        if (!_world.MayMeet(object0, object1)) continue;
+        if (!_world.MayMeet(object0, object1) || PhysicsWorld::JoinedApart(object0, object1)) continue;
         for (int j = 0; j < count; ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
             Collider* c0 = PhysicsWorld::ColliderAt(object0, point.m_index0);

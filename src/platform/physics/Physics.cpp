@@ -6,16 +6,15 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/NearestRay.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/GameObject.h"
+#include "platform/physics/QueryFilter.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 
 namespace hopline::platform {
 namespace {
 
-// A hit this close to the start of a ray or sweep means it started inside (or on) that collider.
-constexpr float kStartsInside = 1e-6f;
 // Rays and sweeps of unlimited length reach this far past the bounds of everything in the world.
 constexpr float kBeyondWorld = 10.0f;
 
@@ -42,28 +41,6 @@ PhysicsSettings* SettingsToChange() {
     return nullptr;
 }
 
-// The layers and trigger policy of one query.
-struct QueryFilter {
-    int layerMask;
-    bool triggers;
-
-    QueryFilter(const PhysicsWorld& world, int mask, QueryTriggerInteraction interaction)
-        : layerMask(mask),
-          triggers(interaction == QueryTriggerInteraction::Collide ||
-                   (interaction == QueryTriggerInteraction::UseGlobal && world.settings().queriesHitTriggers)) {}
-
-    bool Accepts(const Collider* collider) const {
-        return collider && LayerMask::Contains(layerMask, collider->gameObject()->layer()) &&
-               (triggers || !collider->isTrigger());
-    }
-    // Colliders with an engine object of their own are judged before any shape test.
-    bool MayAccept(const btBroadphaseProxy* proxy) const {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (Collider* own = PhysicsWorld::ColliderAt(object, -1)) return Accepts(own);
-        return PhysicsWorld::BodyOf(object) != nullptr;
-    }
-};
-
 int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
 // How far a ray of `maxDistance` from `origin` needs to go to reach everything in the world.
@@ -75,33 +52,6 @@ float Reach(PhysicsWorld& world, const glm::vec3& origin, float maxDistance) {
     return glm::length(corner) + kBeyondWorld;
 }
 
-class NearestRay : public btCollisionWorld::RayResultCallback {
-public:
-    explicit NearestRay(const QueryFilter& filter) : _filter(filter) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.MayAccept(proxy); }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        Collider* collider = PhysicsWorld::ColliderAt(result.m_collisionObject, ChildIndex(result.m_localShapeInfo));
-        if (!_filter.Accepts(collider) || result.m_hitFraction <= kStartsInside ||
-            result.m_hitFraction >= m_closestHitFraction)
-            return m_closestHitFraction;
-        m_closestHitFraction = result.m_hitFraction;
-        m_collisionObject = result.m_collisionObject;
-        hitCollider = collider;
-        hitNormal = normalInWorldSpace
-                        ? result.m_hitNormalLocal
-                        : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        return m_closestHitFraction;
-    }
-
-    Collider* hitCollider = nullptr;
-    btVector3 hitNormal{0, 0, 0};
-
-private:
-    QueryFilter _filter;
-};
-
 class NearestSweep : public btCollisionWorld::ConvexResultCallback {
 public:
     explicit NearestSweep(const QueryFilter& filter) : _filter(filter) {}
@@ -110,7 +60,7 @@ public:
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         Collider* collider = PhysicsWorld::ColliderAt(result.m_hitCollisionObject, ChildIndex(result.m_localShapeInfo));
-        if (!_filter.Accepts(collider) || result.m_hitFraction <= kStartsInside ||
+        if (!_filter.Accepts(collider) || result.m_hitFraction <= QueryFilter::kStartsInside ||
             result.m_hitFraction >= m_closestHitFraction)
             return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
@@ -194,12 +144,12 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     if (!world || !(length > 0) || !(maxDistance > 0)) return false;
     const glm::vec3 unit = direction / length;
     const float reach = Reach(*world, origin, maxDistance);
-    NearestRay nearest(QueryFilter(*world, layerMask, triggers));
-    world->bullet().rayTest(ToBullet(origin), ToBullet(origin + unit * reach), nearest);
+    NearestRay nearest(QueryFilter(*world, layerMask, triggers), ToBullet(origin), ToBullet(unit), reach);
+    nearest.Cast(world->bullet());
     if (!nearest.hitCollider) return false;
-    hit.distance = nearest.m_closestHitFraction * reach;
+    hit.distance = nearest.distance;
     hit.point = origin + unit * hit.distance;
-    hit.normal = glm::normalize(ToGlm(nearest.hitNormal));
+    hit.normal = glm::normalize(ToGlm(nearest.normal));
     hit.collider = nearest.hitCollider;
     return true;
 }

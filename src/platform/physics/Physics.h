@@ -43,7 +43,8 @@ public:
     static bool queriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
 
-    // The nearest collider on `layerMask` along the ray within `maxDistance`.
+    // The nearest collider on `layerMask` along the ray within `maxDistance`. Boxes are met exactly, so rays of
+    // any length along one line agree on a box; other shapes are met within the engine's tolerance.
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
                         float maxDistance = Infinity, int layerMask = LayerMask::DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

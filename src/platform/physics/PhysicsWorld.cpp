@@ -155,6 +155,12 @@ bool PhysicsWorld::MayMeet(const btCollisionObject* a, const btCollisionObject* 
     return _settings.collisionMatrix.Collides(layerA, layerB);
 }
 
+bool PhysicsWorld::JoinedApart(const btCollisionObject* a, const btCollisionObject* b) {
+    Rigidbody* bodyA = BodyOf(a);
+    Rigidbody* bodyB = BodyOf(b);
+    return bodyA && bodyB && bodyA != bodyB && !bodyA->_body->checkCollideWith(bodyB->_body.get());
+}
+
 bool PhysicsWorld::LayersMeet(const Collider* a, const Collider* b) const {
     return _settings.collisionMatrix.Collides(a->gameObject()->layer(), b->gameObject()->layer());
 }

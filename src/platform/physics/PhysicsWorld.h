@@ -63,6 +63,9 @@ public:
     // Whether two engine objects may meet at all: not two static objects or two parts of one body, two
     // solids only when one of them is a dynamic body, and never on layers that ignore each other.
     bool MayMeet(const btCollisionObject* a, const btCollisionObject* b) const;
+    // Whether two engine objects belong to two bodies joined with their collision off. The engine keeps such
+    // bodies apart itself, but not the triggers they carry, which have objects of their own.
+    static bool JoinedApart(const btCollisionObject* a, const btCollisionObject* b);
     // The layer rule alone, for two colliders.
     bool LayersMeet(const Collider* a, const Collider* b) const;
 

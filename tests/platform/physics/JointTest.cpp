@@ -82,5 +82,27 @@ TEST_F(JointTest, LimitedJointHoldsTheSwingWithinItsCone) {
     EXPECT_LT(widest, 26);
 }
 
+TEST_F(JointTest, TriggersOfBodiesJoinedWithTheirCollisionOffNeverMeet) {
+    // Two pairs of overlapping trigger boxes on bodies, one joined with its collision off, one with it on.
+    for (const bool collide : {false, true}) {
+        const float x = collide ? 20.0f : 0.0f;
+        const std::string side = collide ? " on" : " off";
+        GameObject* upper = Box("upper" + side, {x, 5, 0}, {1, 1, 1}, 0, true);
+        upper->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        GameObject* lower = Box("lower" + side, {x, 4.5f, 0}, {1, 1, 1}, 0, true);
+        lower->AddComponent<Rigidbody>()->SetUseGravity(false);
+        auto* joint = lower->AddComponent<CharacterJoint>();
+        joint->SetConnectedBody(upper->GetComponent<Rigidbody>());
+        joint->SetEnableCollision(collide);
+        Listen(upper);
+        Listen(lower);
+    }
+    Steps(3);
+    const std::vector<std::string> expected{"upper on trigger-enter lower on", "lower on trigger-enter upper on"};
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 2), expected);
+    for (const std::string& line : log) EXPECT_EQ(line.find("off"), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace hopline::platform::testing

@@ -55,6 +55,82 @@ TEST_F(QueryTest, RayStartingInsideAColliderDoesNotReportIt) {
     EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
 }
 
+// Boxes laid out apart from each other, each met by the rays of the tests below.
+class BoxRayTest : public PhysicsScene {
+protected:
+    void SetUp() override {
+        Box("cube", {0, 0, 0}, {2, 2, 2});
+        Box("ramp", {20, 0, 0}, {10, 1, 4})->transform()->SetLocalEulerAngles({0, 0, 30});
+        // Scaled, turned a quarter about z and off-centre: spans x 38..42, y 10..12, z -1..1.
+        GameObject* post = Box("post", {40, 10, 0}, {1, 1, 1});
+        post->transform()->SetLocalScale({2, 4, 2});
+        post->transform()->SetLocalEulerAngles({0, 0, 90});
+        post->GetComponent<BoxCollider>()->SetCenter({0.5f, 0, 0});
+        // Two boxes of one body: the engine holds them as parts of one shape.
+        GameObject* cart = Box("cart", {60, 0, 0}, {1, 1, 1});
+        GameObject* top = Box("cart top", {60, 3, 0}, {1, 1, 1});
+        top->transform()->SetParent(cart->transform());
+        cart->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    }
+
+    static constexpr float kCos30 = 0.8660254f;
+    const glm::vec3 rampUp{-0.5f, kCos30, 0};  // the ramp's top face, tilted up towards +x
+};
+
+TEST_F(BoxRayTest, RaysMeetBoxesWhereTheGeometrySays) {
+    struct Case {
+        const char* what;
+        glm::vec3 origin, direction;
+        float length;
+        const char* expected;  // null: no hit
+        float distance;
+        glm::vec3 normal;
+    };
+    const Case cases[] = {
+        {"head on", {-5, 0, 0}, {1, 0, 0}, 10, "cube", 4, {-1, 0, 0}},
+        {"slanting", {-3, 0.5f, 0}, {2, -1, 0}, 10, "cube", std::sqrt(5.0f), {-1, 0, 0}},
+        {"short of it", {-5, 0, 0}, {1, 0, 0}, 3.9f, nullptr, 0, {}},
+        {"from inside", {0, 0, 0}, {0, 1, 0}, Physics::Infinity, nullptr, 0, {}},
+        {"from its face inwards", {-1, 0, 0}, {1, 0, 0}, 10, nullptr, 0, {}},
+        {"from its face outwards", {-1, 0, 0}, {-1, 0, 0}, 10, nullptr, 0, {}},
+        {"grazing the top face", {-5, 1, 0}, {1, 0, 0}, 10, "cube", 4, {-1, 0, 0}},
+        {"along an edge", {-5, 1, 1}, {1, 0, 0}, 10, "cube", 4, {-1, 0, 0}},
+        {"parallel just above", {-5, 1.01f, 0}, {1, 0, 0}, 10, nullptr, 0, {}},
+        {"tilted from above", {21, 5, 0}, {0, -1, 0}, Physics::Infinity, "ramp", 5 - 1 / kCos30, rampUp},
+        {"tilted from below", {20, -5, 0}, {0, 1, 0}, Physics::Infinity, "ramp", 5 - 0.5f / kCos30, -rampUp},
+        {"scaled and turned, from above", {40, 20, 0}, {0, -1, 0}, Physics::Infinity, "post", 8, {0, 1, 0}},
+        {"scaled and turned, from the side", {50, 11.5f, 0.5f}, {-1, 0, 0}, 20, "post", 8, {1, 0, 0}},
+        {"scaled and turned, passing beside", {50, 11, 1.5f}, {-1, 0, 0}, 20, nullptr, 0, {}},
+        {"a body's upper part", {60, 10, 0}, {0, -1, 0}, Physics::Infinity, "cart top", 6.5f, {0, 1, 0}},
+        {"a body's lower part", {60, 2, 0}, {0, -1, 0}, Physics::Infinity, "cart", 1.5f, {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RaycastHit hit;
+        const bool found = Physics::Raycast(c.origin, c.direction, hit, c.length);
+        ASSERT_EQ(found, c.expected != nullptr);
+        if (!found) continue;
+        EXPECT_EQ(hit.collider->name(), c.expected);
+        EXPECT_NEAR(hit.distance, c.distance, 2e-5f);
+        const glm::vec3 point = c.origin + glm::normalize(c.direction) * c.distance;
+        EXPECT_NEAR(glm::length(hit.point - point), 0, 2e-5f);
+        EXPECT_NEAR(glm::length(hit.normal - c.normal), 0, 1e-5f);
+    }
+}
+
+TEST_F(BoxRayTest, LongAndShortRaysAlongOneLineMeetABoxAtTheSamePoint) {
+    RaycastHit shortest;
+    ASSERT_TRUE(Physics::Raycast({21, 5, 0}, {0, -1, 0}, shortest, 3.9f));
+    for (const float length : {4.0f, 50.0f, 5000.0f, Physics::Infinity}) {
+        SCOPED_TRACE(length);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({21, 5, 0}, {0, -1, 0}, hit, length));
+        EXPECT_EQ(hit.distance, shortest.distance);
+        EXPECT_EQ(hit.point, shortest.point);
+        EXPECT_EQ(hit.normal, shortest.normal);
+    }
+}
+
 TEST_F(QueryTest, StaticCollidersTurnAndMoveWithTheirParent) {
     GameObject* course = scene.CreateGameObject("course");
     GameObject* ramp = Box("ramp", {0, 0, 0}, {10, 1, 4});

@@ -1,0 +1,96 @@
+#include "platform/physics/NearestRay.h"
+
+#include "platform/physics/BoxRay.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace hopline::platform {
+namespace {
+
+// The nearest hit the engine's ray test finds on one shape, past the ray's start.
+class ShapeHit : public btCollisionWorld::RayResultCallback {
+public:
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        if (result.m_hitFraction <= QueryFilter::kStartsInside || result.m_hitFraction >= m_closestHitFraction)
+            return m_closestHitFraction;
+        m_closestHitFraction = result.m_hitFraction;
+        m_collisionObject = result.m_collisionObject;
+        normal = normalInWorldSpace
+                     ? result.m_hitNormalLocal
+                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        return m_closestHitFraction;
+    }
+
+    btVector3 normal{0, 0, 0};
+};
+
+}  // namespace
+
+NearestRay::NearestRay(const QueryFilter& filter, const btVector3& origin, const btVector3& unit, float reach)
+    : distance(reach), _filter(filter), _origin(origin), _unit(unit), _reach(reach) {
+    // What the broadphase's walk needs to cull its boxes quickly, as the engine's own ray test sets it up.
+    for (int axis = 0; axis < 3; ++axis) {
+        m_rayDirectionInverse[axis] = unit[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / unit[axis];
+        m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+    }
+    m_lambda_max = reach;
+}
+
+void NearestRay::Cast(btCollisionWorld& world) {
+    const btVector3 end = _origin + _unit * _reach;
+    // A ray along an axis is its own bounding box, and the broadphase's box walk is the cheaper one; every box
+    // it offers is still tested exactly.
+    const int across = (_unit.x() != 0) + (_unit.y() != 0) + (_unit.z() != 0);
+    if (across == 1) {
+        btVector3 low = _origin, high = _origin;
+        low.setMin(end);
+        high.setMax(end);
+        world.getBroadphase()->aabbTest(low, high, *this);
+        return;
+    }
+    world.getBroadphase()->rayTest(_origin, end, *this);
+}
+
+bool NearestRay::process(const btBroadphaseProxy* proxy) {
+    if (!_filter.MayAccept(proxy)) return true;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    const btCollisionShape* shape = object->getCollisionShape();
+    const btTransform& pose = object->getWorldTransform();
+    if (!shape->isCompound()) {
+        TestShape(object, shape, pose, -1);
+        return true;
+    }
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i)
+        TestShape(object, compound->getChildShape(i), pose * compound->getChildTransform(i), i);
+    return true;
+}
+
+void NearestRay::TestShape(btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose,
+                           int childIndex) {
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+        TestByEngine(object, shape, pose, childIndex);
+        return;
+    }
+    const auto* box = static_cast<const btBoxShape*>(shape);
+    const auto entry = BoxRay::Enter(pose, box->getHalfExtentsWithMargin(), _origin, _unit, distance);
+    if (entry) Offer(PhysicsWorld::ColliderAt(object, childIndex), entry->distance, entry->normal);
+}
+
+void NearestRay::TestByEngine(btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose,
+                              int childIndex) {
+    ShapeHit hit;
+    const btTransform from(btMatrix3x3::getIdentity(), _origin);
+    const btTransform to(btMatrix3x3::getIdentity(), _origin + _unit * _reach);
+    btCollisionWorld::rayTestSingle(from, to, object, shape, pose, hit);
+    if (!hit.hasHit()) return;
+    Offer(PhysicsWorld::ColliderAt(object, childIndex), hit.m_closestHitFraction * _reach, hit.normal);
+}
+
+void NearestRay::Offer(Collider* collider, float at, const btVector3& facing) {
+    if (at >= distance || !_filter.Accepts(collider)) return;
+    distance = at;
+    normal = facing;
+    hitCollider = collider;
+}
+
+}  // namespace hopline::platform
