@@ -74,6 +74,27 @@ TEST_F(RaceLabelsTest, APackAtTheStartShowsEveryNameApart) {
     }
 }
 
+// A pack at the screen's left edge, where the camera's look-ahead puts those behind: every name is read whole.
+TEST_F(RaceLabelsTest, NamesAtTheScreensEdgeStayInsideIt) {
+    scene->RunFrames(60 * 3, 1.0f / 60);
+    platform::Camera* camera = platform::Camera::main();
+    ASSERT_TRUE(camera);
+    const std::vector<platform::PlacedWorldText> before = Names();
+    ASSERT_FALSE(before.empty());
+    const platform::PlacedWorldText& first = before.front();
+    const float toEdge = (first.box.min.x + first.box.max.x) / 2 / first.pixelsPerUnit;
+    camera->transform()->SetPosition(camera->transform()->position() + camera->transform()->right() * toEdge);
+    const std::vector<platform::PlacedWorldText> names = Names();
+    ASSERT_EQ(names.size(), before.size());
+    for (std::size_t a = 0; a < names.size(); ++a) {
+        EXPECT_GE(names[a].box.min.x, 0) << names[a].label->text;
+        EXPECT_LE(names[a].box.max.x, 540) << names[a].label->text;
+        for (std::size_t b = a + 1; b < names.size(); ++b)
+            EXPECT_FALSE(platform::LabelStack::Overlap(Lifted(names[a]), Lifted(names[b])))
+                << names[a].label->text << " covers " << names[b].label->text;
+    }
+}
+
 // The name leaves with its racer: an eliminated racer's model is hidden, and so is its name.
 TEST_F(RaceLabelsTest, AnEliminatedRacersNameGoesWithItsModel) {
     scene->RunFrames(60 * 5, 1.0f / 60);

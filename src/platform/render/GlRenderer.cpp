@@ -416,7 +416,8 @@ void GlRenderer::DrawWorldText(Scene& scene, const View& view, const Camera& cam
         quads.clear();
         // The glyphs are drawn at about the size they take on screen, so they stay sharp near and far.
         BuildGlyphQuads(placed.block, placed.settings, &look, placed.pixelsPerUnit, placed.label->color, quads);
-        const glm::vec3 at = placed.label->transform()->position() + view.up * (placed.lift / placed.pixelsPerUnit);
+        const glm::vec3 at = placed.label->transform()->position() + view.up * (placed.lift / placed.pixelsPerUnit) +
+                             view.right * (placed.shift / placed.pixelsPerUnit);
         const glm::vec2 origin(-placed.block.width / 2, placed.block.height / 2);
         for (const GlyphQuad& q : quads) {
             auto corner = [&](float x, float y) { return at + view.right * (origin.x + x) + view.up * (origin.y + y); };

@@ -16,6 +16,15 @@ namespace {
 
 // Pixels between two stacked labels, so their rims do not touch.
 constexpr float kStackGap = 2;
+// Pixels a label kept clear keeps from the screen's left and right edges.
+constexpr float kEdgeMargin = 4;
+
+// How far a box moves sideways to lie inside the screen's width; one wider than the screen starts at its left.
+float ShiftInside(const Rect& box, float width) {
+    if (box.min.x < kEdgeMargin) return kEdgeMargin - box.min.x;
+    if (box.max.x > width - kEdgeMargin) return std::max(width - kEdgeMargin - box.max.x, kEdgeMargin - box.min.x);
+    return 0;
+}
 
 float PixelsPerUnit(const Camera& camera, float depth, float screenHeight) {
     const float viewHeight =
@@ -55,6 +64,10 @@ std::vector<PlacedWorldText> WorldTextPlacement::Place(Scene& scene, const Camer
         entry.block = LayoutText(ParseRichText(label->text), entry.settings);
         const glm::vec2 half = glm::vec2(entry.block.width, entry.block.height) * entry.pixelsPerUnit * 0.5f;
         entry.box = {glm::vec2(at) - half, glm::vec2(at) + half};
+        if (label->keepClear) {
+            entry.shift = ShiftInside(entry.box, screen.x);
+            entry.box = {entry.box.min + glm::vec2(entry.shift, 0), entry.box.max + glm::vec2(entry.shift, 0)};
+        }
         placed.push_back(std::move(entry));
     }
     StackClearLabels(placed);
