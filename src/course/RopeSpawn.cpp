@@ -9,6 +9,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/ForceMode.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/RigidbodyConstraints.h"
 #include "platform/render/Mesh.h"
@@ -56,6 +57,7 @@ void RopeSpawn::Start() {
 platform::Rigidbody* RopeSpawn::MakeSegment(int index) {
     platform::GameObject* segment = scene()->CreateGameObject("RopeSegment " + std::to_string(index), transform());
     segment->SetActive(false);
+    segment->SetLayer(platform::Layers::Rope);
     segment->transform()->SetLocalPosition(startPosition + kBelowAnchor * (segmentScale * 2 * index));
     segment->transform()->SetLocalScale({1, segmentScale, 1});
     auto* body = segment->AddComponent<platform::Rigidbody>();

@@ -13,6 +13,8 @@ CollisionMatrix::CollisionMatrix() {
     _rows.fill(~0u);
     SetIgnore(Layers::Racer, Layers::Racer, true);
     SetIgnore(Layers::Racer, Layers::ClimbEnd, true);
+    for (int layer = 0; layer < Layers::Count; ++layer)
+        if (layer != Layers::Racer) SetIgnore(Layers::Rope, layer, true);
 }
 
 void CollisionMatrix::SetIgnore(int layer1, int layer2, bool ignore) {

@@ -7,7 +7,8 @@ namespace hopline::platform {
 // Which layers collide with which: 32 rows of 32 bits, kept symmetric.
 class CollisionMatrix {
 public:
-    // Every layer collides with every other, except racers with racers.
+    // Every layer collides with every other, except racers with racers and with climb ends, and rope segments
+    // with anything but racers.
     CollisionMatrix();
 
     void SetIgnore(int layer1, int layer2, bool ignore);

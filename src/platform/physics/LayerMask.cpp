@@ -6,13 +6,14 @@
 namespace hopline::platform {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 6> kNames{{
+constexpr std::array<std::pair<int, std::string_view>, 7> kNames{{
     {Layers::Default, "Default"},
     {Layers::IgnoreRaycast, "Ignore Raycast"},
     {Layers::Racer, "Racer"},
     {Layers::Ground, "Ground"},
     {Layers::AITrigger, "AITrigger"},
     {Layers::ClimbEnd, "ClimbEnd"},
+    {Layers::Rope, "Rope"},
 }};
 
 }  // namespace

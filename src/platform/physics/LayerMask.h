@@ -19,6 +19,9 @@ inline constexpr int AITrigger = 11;
 // The end markers of scripted climbs: racer bodies pass them without a contact (see CollisionMatrix), so a body
 // that lands in one after its climb does not start the climb again; the climb's own watch finds them by overlap.
 inline constexpr int ClimbEnd = 12;
+// The segments of a rope: triggers only a racer's own components hear, so they meet racers and nothing else (see
+// CollisionMatrix); otherwise every segment is tested against its neighbours and the rope's exits each step.
+inline constexpr int Rope = 13;
 inline constexpr int Count = 32;
 }  // namespace Layers
 

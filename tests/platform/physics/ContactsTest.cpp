@@ -151,9 +151,14 @@ TEST_F(ContactsTest, LayerChangedAtRunTimeTakesEffectOnTheNextStep) {
 }
 
 TEST_F(ContactsTest, TriggerCarriedByABodyMeetsARacer) {
-    // A rope segment: a dynamic body whose only collider is a trigger, hanging from nothing here.
+    // A rope segment: a dynamic body whose only collider is a trigger, hanging from nothing here, beside the
+    // rope's exit and a block; on the rope layer it meets the racer and neither of the others.
     GameObject* segment = scene.CreateGameObject("segment");
+    segment->SetLayer(Layers::Rope);
     segment->transform()->SetPosition({3, 0, 0});
+    Box("exit", {3, 0.5f, 0}, {1, 1, 1}, Layers::Default, true);
+    Box("block", {3, -0.5f, 0}, {1, 1, 1}, Layers::Ground);
+    Listen(segment);
     segment->AddComponent<CapsuleCollider>()->SetIsTrigger(true);
     auto* segmentBody = segment->AddComponent<Rigidbody>();
     segmentBody->SetUseGravity(false);
@@ -164,6 +169,8 @@ TEST_F(ContactsTest, TriggerCarriedByABodyMeetsARacer) {
     Listen(racer);
     Steps(30);
     EXPECT_EQ(std::count(log.begin(), log.end(), "racer trigger-enter segment"), 1);
+    for (const std::string& line : Collapsed(log, "segment"))
+        EXPECT_EQ(line.substr(line.rfind(' ') + 1), "racer") << line;
     EXPECT_EQ(segmentBody->velocity(), glm::vec3(0));  // it pushed nothing
     // The trigger follows its body.
     segmentBody->SetVelocity({0, 20, 0});
