@@ -15,9 +15,10 @@ namespace {
 // Solid shapes count as touching up to this gap; trigger volumes only while they overlap.
 constexpr float kTouchingGap = 0.01f;
 
-// The objects told about a contact of `self`: its own, and its body's when that is a parent.
-template <class Call>
-void Notify(Collider* self, const char* hook, bool removing, const Call& call) {
+// The objects told about a contact of `self`: its own, and its body's when that is a parent. A component whose
+// class leaves the hook as it is, once seen, is passed over.
+template <class Leaves, class Call>
+void Notify(Collider* self, const char* hook, bool removing, const Leaves& leaves, const Call& call) {
     GameObject* objects[2] = {self->gameObject(), nullptr};
     if (Rigidbody* body = self->attachedRigidbody(); body && body->gameObject() != objects[0])
         objects[1] = body->gameObject();
@@ -30,7 +31,7 @@ void Notify(Collider* self, const char* hook, bool removing, const Call& call) {
         const std::size_t count = components.size();
         for (std::size_t i = 0; i < count; ++i) {
             Component* component = components[i].get();
-            if (component->IsAlive()) Scene::Guard(hook, component, [&] { call(component); });
+            if (component->IsAlive() && !leaves(component)) Scene::Guard(hook, component, [&] { call(component); });
         }
     }
 }
@@ -187,7 +188,9 @@ void ContactTracker::Deliver(Phase phase, Collider* self, Collider* other, const
                              bool removing) {
     if (pair.trigger) {
         static constexpr const char* kHooks[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
-        Notify(self, kHooks[static_cast<int>(phase)], removing, [&](Component* c) {
+        const int at = static_cast<int>(phase);
+        auto leaves = [at](const Component* c) { return c->LeavesTriggerHook(at); };
+        Notify(self, kHooks[at], removing, leaves, [&](Component* c) {
             switch (phase) {
                 case Phase::Enter:
                     c->OnTriggerEnter(other);
@@ -205,7 +208,9 @@ void ContactTracker::Deliver(Phase phase, Collider* self, Collider* other, const
     static constexpr const char* kHooks[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
     static const std::vector<ContactPoint> kNone;
     const Collision collision = MakeCollision(self, other, phase == Phase::Exit ? kNone : pair.contacts, selfIsFirst);
-    Notify(self, kHooks[static_cast<int>(phase)], removing, [&](Component* c) {
+    const int at = static_cast<int>(phase);
+    auto leaves = [at](const Component* c) { return c->LeavesCollisionHook(at); };
+    Notify(self, kHooks[at], removing, leaves, [&](Component* c) {
         switch (phase) {
             case Phase::Enter:
                 c->OnCollisionEnter(collision);

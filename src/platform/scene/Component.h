@@ -55,12 +55,17 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
-    virtual void OnTriggerEnter(Collider* /*other*/) {}
-    virtual void OnTriggerStay(Collider* /*other*/) {}
-    virtual void OnTriggerExit(Collider* /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
-    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider* /*other*/) { _idleHooks |= kIdleTriggerEnter; }
+    virtual void OnTriggerStay(Collider* /*other*/) { _idleHooks |= kIdleTriggerStay; }
+    virtual void OnTriggerExit(Collider* /*other*/) { _idleHooks |= kIdleTriggerExit; }
+    virtual void OnCollisionEnter(const Collision& /*collision*/) { _idleHooks |= kIdleCollisionEnter; }
+    virtual void OnCollisionStay(const Collision& /*collision*/) { _idleHooks |= kIdleCollisionStay; }
+    virtual void OnCollisionExit(const Collision& /*collision*/) { _idleHooks |= kIdleCollisionExit; }
+
+    // The contact hooks, by phase (enter, stay, exit), so the physics layer can pass over a component whose class
+    // was seen to leave one as it is.
+    bool LeavesTriggerHook(int phase) const { return (_idleHooks & (kIdleTriggerEnter << phase)) != 0; }
+    bool LeavesCollisionHook(int phase) const { return (_idleHooks & (kIdleCollisionEnter << phase)) != 0; }
 
 private:
     friend class GameObject;
@@ -75,11 +80,17 @@ private:
     bool _started = false;
     bool _enableNotified = false;  // OnEnable has run and OnDisable has not
     bool _destroyed = false;
-    static constexpr std::uint8_t kIdleFixedUpdate = 1;
-    static constexpr std::uint8_t kIdleUpdate = 2;
-    static constexpr std::uint8_t kIdleLateUpdate = 4;
-    std::uint8_t _idleHooks = 0;  // the frame hooks the class leaves as they are, once seen
-    std::uint64_t _sequence = 0;  // the order of addition to the scene
+    static constexpr std::uint16_t kIdleFixedUpdate = 1;
+    static constexpr std::uint16_t kIdleUpdate = 2;
+    static constexpr std::uint16_t kIdleLateUpdate = 4;
+    static constexpr std::uint16_t kIdleTriggerEnter = 8;  // then stay and exit
+    static constexpr std::uint16_t kIdleTriggerStay = 16;
+    static constexpr std::uint16_t kIdleTriggerExit = 32;
+    static constexpr std::uint16_t kIdleCollisionEnter = 64;  // then stay and exit
+    static constexpr std::uint16_t kIdleCollisionStay = 128;
+    static constexpr std::uint16_t kIdleCollisionExit = 256;
+    std::uint16_t _idleHooks = 0;  // the hooks the class leaves as they are, once seen
+    std::uint64_t _sequence = 0;   // the order of addition to the scene
 };
 
 }  // namespace hopline::platform

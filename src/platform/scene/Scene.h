@@ -111,7 +111,7 @@ private:
     // The started components a frame hook goes through, in the order they were added: each until its class is
     // seen to leave the hook as it is, so a course of thousands of blocks is not walked three times a frame.
     struct HookList {
-        std::uint8_t idleBit;
+        std::uint16_t idleBit;
         std::vector<Component*> components;
     };
 
