@@ -8,6 +8,7 @@
 #include "course/CourseFieldReader.h"
 #include "course/TriggerInfo.h"
 #include "platform/data/Json.h"
+#include "platform/data/ParsedTextCache.h"
 #include "platform/data/TextFile.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
@@ -213,10 +214,12 @@ platform::Result<CourseLoader::CoursePtr> CourseLoader::Parse(std::string_view t
 }
 
 platform::Result<CourseLoader::CoursePtr> CourseLoader::Load(const std::filesystem::path& path) {
+    // Every race reads the course folder; a course is parsed again only when its file's text changes.
+    static platform::ParsedTextCache<CoursePtr> kept;
     const std::string file = path.filename().string();
     platform::Result<std::string> text = platform::ReadTextFile(path);
     if (!text) return platform::Failure{file + ": cannot be read: " + text.Error()};
-    return Parse(*text, file);
+    return kept.Get(path, std::move(*text), [&file](const std::string& read) { return Parse(read, file); });
 }
 
 CourseFolder CourseLoader::ReadFolder(const std::filesystem::path& folder) {

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 
 #include "platform/data/Json.h"
+#include "platform/data/ParsedTextCache.h"
 #include "platform/data/TextFile.h"
 #include "platform/render/Color.h"
 #include "presentation/PatternTexture.h"
@@ -94,17 +94,10 @@ platform::Result<ThemeLists> ThemeLists::Load(const std::filesystem::path& path)
 }
 
 platform::Result<ThemeLists> ThemeLists::LoadShared(const std::filesystem::path& path) {
-    // Keyed by the whole text, so an edited file is read afresh; only a file that read soundly is kept.
-    static std::string lastText;
-    static std::optional<ThemeLists> lastLists;
+    static platform::ParsedTextCache<ThemeLists> kept;
     platform::Result<std::string> text = platform::ReadTextFile(path);
     if (!text) return platform::Failure{text.Error()};
-    if (lastLists && *text == lastText) return *lastLists;
-    platform::Result<ThemeLists> lists = ReadText(path, *text);
-    if (!lists) return lists;
-    lastText = std::move(*text);
-    lastLists = *lists;
-    return lists;
+    return kept.Get(path, std::move(*text), [&path](const std::string& read) { return ReadText(path, read); });
 }
 
 ThemeLists ThemeLists::BuiltIn() {

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/data/Json.h"
+#include "platform/data/ParsedTextCache.h"
 #include "platform/data/TextFile.h"
 #include "platform/scene/Log.h"
 
@@ -157,13 +158,17 @@ std::optional<std::string> StoreCatalogue::RuleBroken(const StoreCatalogue& cata
 }
 
 platform::Result<StoreCatalogue> StoreCatalogue::Load(const std::filesystem::path& path) {
+    // Every race reads the catalogue; it is parsed again only when its text changes.
+    static platform::ParsedTextCache<StoreCatalogue> kept;
     platform::Result<std::string> text = platform::ReadTextFile(path);
     if (!text) return Failure{text.Error()};
-    platform::Result<json> root = platform::ParseJson(*text);
-    if (!root) return Failure{fmt::format("{}: {}", path.string(), root.Error())};
-    platform::Result<StoreCatalogue> catalogue = Read(*root);
-    if (!catalogue) return Failure{fmt::format("{}: {}", path.string(), catalogue.Error())};
-    return catalogue;
+    return kept.Get(path, std::move(*text), [&path](const std::string& read) -> platform::Result<StoreCatalogue> {
+        platform::Result<json> root = platform::ParseJson(read);
+        if (!root) return Failure{fmt::format("{}: {}", path.string(), root.Error())};
+        platform::Result<StoreCatalogue> catalogue = Read(*root);
+        if (!catalogue) return Failure{fmt::format("{}: {}", path.string(), catalogue.Error())};
+        return catalogue;
+    });
 }
 
 StoreCatalogue StoreCatalogue::LoadOrBuiltIn(const std::filesystem::path& path) {
