@@ -15,26 +15,48 @@ namespace {
 // Solid shapes count as touching up to this gap; trigger volumes only while they overlap.
 constexpr float kTouchingGap = 0.01f;
 
-// The objects told about a contact of `self`: its own, and its body's when that is a parent. A component whose
-// class leaves the hook as it is, once seen, is passed over.
-template <class Leaves, class Call>
-void Notify(Collider* self, const char* hook, bool removing, const Leaves& leaves, const Call& call) {
-    GameObject* objects[2] = {self->gameObject(), nullptr};
-    if (Rigidbody* body = self->attachedRigidbody(); body && body->gameObject() != objects[0])
-        objects[1] = body->gameObject();
-    for (GameObject* object : objects) {
-        if (!object || !object->activeInHierarchy()) continue;
+// The objects told about a contact of `self`: its own, and its body's when that is a parent.
+struct Told {
+    GameObject* objects[2] = {nullptr, nullptr};
+    bool removing;
+
+    Told(Collider* self, bool tearingDown) : removing(tearingDown) {
+        objects[0] = self->gameObject();
+        if (Rigidbody* body = self->attachedRigidbody(); body && body->gameObject() != objects[0])
+            objects[1] = body->gameObject();
+    }
+
+    // Asked as each object's turn comes, since a call-back to the first may deactivate the second.
+    bool Reached(const GameObject* object) const {
         // While the scene tears down, objects on their way out are not told about each other.
-        if (removing && object->IsDestroying()) continue;
-        // By index over the components there now: one added by a call-back hears from the next contact on.
-        const auto& components = object->components();
-        const std::size_t count = components.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* component = components[i].get();
-            if (component->IsAlive() && !leaves(component)) Scene::Guard(hook, component, [&] { call(component); });
+        return object && object->activeInHierarchy() && !(removing && object->IsDestroying());
+    }
+
+    // Whether a component of theirs may hear the hook: one whose class was seen to leave it as it is will not.
+    template <class Leaves>
+    bool AnyHears(const Leaves& leaves) const {
+        for (GameObject* object : objects) {
+            if (!Reached(object)) continue;
+            for (const auto& component : object->components())
+                if (component->IsAlive() && !leaves(component.get())) return true;
+        }
+        return false;
+    }
+
+    template <class Leaves, class Call>
+    void Notify(const char* hook, const Leaves& leaves, const Call& call) const {
+        for (GameObject* object : objects) {
+            if (!Reached(object)) continue;
+            // By index over the components there now: one added by a call-back hears from the next contact on.
+            const auto& components = object->components();
+            const std::size_t count = components.size();
+            for (std::size_t i = 0; i < count; ++i) {
+                Component* component = components[i].get();
+                if (component->IsAlive() && !leaves(component)) Scene::Guard(hook, component, [&] { call(component); });
+            }
         }
     }
-}
+};
 
 glm::vec3 VelocityOf(const Collider* collider) {
     const Rigidbody* body = collider->attachedRigidbody();
@@ -190,7 +212,7 @@ void ContactTracker::Deliver(Phase phase, Collider* self, Collider* other, const
         static constexpr const char* kHooks[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
         const int at = static_cast<int>(phase);
         auto leaves = [at](const Component* c) { return c->LeavesTriggerHook(at); };
-        Notify(self, kHooks[at], removing, leaves, [&](Component* c) {
+        Told(self, removing).Notify(kHooks[at], leaves, [&](Component* c) {
             switch (phase) {
                 case Phase::Enter:
                     c->OnTriggerEnter(other);
@@ -207,10 +229,13 @@ void ContactTracker::Deliver(Phase phase, Collider* self, Collider* other, const
     }
     static constexpr const char* kHooks[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
     static const std::vector<ContactPoint> kNone;
-    const Collision collision = MakeCollision(self, other, phase == Phase::Exit ? kNone : pair.contacts, selfIsFirst);
     const int at = static_cast<int>(phase);
     auto leaves = [at](const Component* c) { return c->LeavesCollisionHook(at); };
-    Notify(self, kHooks[at], removing, leaves, [&](Component* c) {
+    const Told told(self, removing);
+    // Most contacts go on step after step with nobody hearing their stay: no collision is made for them.
+    if (!told.AnyHears(leaves)) return;
+    const Collision collision = MakeCollision(self, other, phase == Phase::Exit ? kNone : pair.contacts, selfIsFirst);
+    told.Notify(kHooks[at], leaves, [&](Component* c) {
         switch (phase) {
             case Phase::Enter:
                 c->OnCollisionEnter(collision);
