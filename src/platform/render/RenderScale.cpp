@@ -12,6 +12,11 @@ constexpr float MetMargin = 1.05f;
 
 }  // namespace
 
+void RenderScale::StartAt(float scale) {
+    _step = 0;
+    while (_step + 1 < Steps.size() && Steps[_step] > scale) ++_step;
+}
+
 void RenderScale::Add(float seconds, float budget) {
     _window.push_back(seconds);
     if (static_cast<int>(_window.size()) < WindowFrames) return;
