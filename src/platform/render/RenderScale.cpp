@@ -7,7 +7,7 @@ namespace hopline::platform {
 namespace {
 
 // Pacing holds a frame at the budget, so a median a little over it is timing noise, not a miss.
-constexpr float MissMargin = 1.15f;
+constexpr float MissMargin = 1.08f;
 constexpr float MetMargin = 1.05f;
 
 }  // namespace
