@@ -47,7 +47,8 @@ glm::vec3 FocusOf(const glm::vec3& position, const glm::vec3& forward) {
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(const RenderQuality& quality, std::string& error) {
     std::unique_ptr<GlRenderer> gl(new GlRenderer(quality));
-    error = gl->_meshShader.Build("mesh", shaders::MeshVertex, shaders::MeshFragment);
+    error = gl->_litShader.Build("lit", shaders::MeshVertex, shaders::LitFragment);
+    if (error.empty()) error = gl->_plainShader.Build("plain", shaders::MeshVertex, shaders::PlainFragment);
     if (error.empty()) error = gl->_depthShader.Build("depth", shaders::DepthVertex, shaders::DepthFragment);
     if (error.empty()) error = gl->_spriteShader.Build("sprite", shaders::SpriteVertex, shaders::SpriteFragment);
     if (!error.empty()) return nullptr;
@@ -156,8 +157,7 @@ void GlRenderer::DrawScene(Scene& scene, const View& view, glm::ivec2 size, glm:
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, rows.x, size.x, rows.y - rows.x);
     }
-    _meshShader.Use();
-    _meshShader.Set("uViewProjection", view.viewProjection);
+    UseMeshShaders(view.viewProjection);
     SetLight(light, view, lightViewProjection);
     DrawPasses();
     DrawParticles(scene, view);
@@ -180,9 +180,9 @@ void GlRenderer::DrawPasses() {
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
-    _meshShader.Set("uOnFarPlane", 1);
+    SetOnFarPlane(true);
     DrawBatches(_backgroundBatches);
-    _meshShader.Set("uOnFarPlane", 0);
+    SetOnFarPlane(false);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -201,8 +201,7 @@ void GlRenderer::DrawPicture(const Camera& camera, const GameObject& subject, Te
     const Color& clear = camera.backgroundColor;
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    _meshShader.Use();
-    _meshShader.Set("uViewProjection", view.viewProjection);
+    UseMeshShaders(view.viewProjection);
     SetLight(Light::main(), view, glm::mat4(1));
     // The shadow map covers the main view, not the picture's stage.
     _shadowsOn = false;
@@ -337,20 +336,48 @@ void GlRenderer::DrawShadows(const glm::mat4& lightViewProjection) {
 void GlRenderer::SetLight(const Light* light, const View& view, const glm::mat4& lightViewProjection) {
     const Color sun = light ? light->color * light->intensity : Color(0);
     const Color ambient = light ? light->ambient : Color(0.8f, 0.8f, 0.8f, 1);
-    _meshShader.Set("uLightDirection", light ? glm::normalize(light->transform()->forward()) : glm::vec3(0, -1, 0));
-    _meshShader.Set("uLightColor", glm::vec3(sun));
-    _meshShader.Set("uAmbient", glm::vec3(ambient));
-    _meshShader.Set("uCameraPosition", view.position);
+    GlShader& lit = _litShader;
+    lit.Use();
+    _meshShaderInUse = &lit;
+    lit.Set("uLightDirection", light ? glm::normalize(light->transform()->forward()) : glm::vec3(0, -1, 0));
+    lit.Set("uLightColor", glm::vec3(sun));
+    lit.Set("uAmbient", glm::vec3(ambient));
+    lit.Set("uCameraPosition", view.position);
     _shadowsOn = light && light->shadows;
-    _meshShader.Set("uShadowStrength", light ? light->shadowStrength : 0.0f);
-    _meshShader.Set("uLightViewProjection", lightViewProjection);
-    _meshShader.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(_shadowMap->size())));
-    _meshShader.Set("uShadowTaps", _quality.shadowTaps);
-    _meshShader.Set("uMainTex", MainTextureUnit);
-    _meshShader.Set("uShadowMap", ShadowUnit);
+    lit.Set("uShadowStrength", light ? light->shadowStrength : 0.0f);
+    lit.Set("uLightViewProjection", lightViewProjection);
+    lit.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(_shadowMap->size())));
+    lit.Set("uShadowTaps", _quality.shadowTaps);
+    lit.Set("uShadowMap", ShadowUnit);
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
     glBindTexture(GL_TEXTURE_2D, _shadowMap->texture());
     glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
+}
+
+void GlRenderer::UseMeshShaders(const glm::mat4& viewProjection) {
+    for (GlShader* shader : {&_plainShader, &_litShader}) {
+        shader->Use();
+        shader->Set("uViewProjection", viewProjection);
+        shader->Set("uMainTex", MainTextureUnit);
+        _meshShaderInUse = shader;
+    }
+}
+
+void GlRenderer::SetOnFarPlane(bool onFarPlane) {
+    for (GlShader* shader : {&_plainShader, &_litShader}) {
+        shader->Use();
+        shader->Set("uOnFarPlane", onFarPlane ? 1 : 0);
+        _meshShaderInUse = shader;
+    }
+}
+
+GlShader& GlRenderer::MeshShader(const Material& material) {
+    GlShader& shader = material.shader == ShaderKind::Lit ? _litShader : _plainShader;
+    if (&shader != _meshShaderInUse) {
+        shader.Use();
+        _meshShaderInUse = &shader;
+    }
+    return shader;
 }
 
 void GlRenderer::DrawBatches(const std::vector<Batch>& batches) {
@@ -361,15 +388,18 @@ void GlRenderer::DrawBatches(const std::vector<Batch>& batches) {
 void GlRenderer::DrawBatch(const Batch& batch) {
     const Material& m = *batch.material;
     const GlMeshCache::Entry& mesh = _meshes.Get(*batch.mesh);
-    _meshShader.Set("uMode", static_cast<int>(m.shader));
-    _meshShader.Set("uShadows", _shadowsOn && batch.receiveShadows ? 1 : 0);
-    _meshShader.Set("uColor", m.color);
+    GlShader& shader = MeshShader(m);
+    shader.Set("uColor", m.color);
+    if (m.shader == ShaderKind::Lit)
+        shader.Set("uShadows", _shadowsOn && batch.receiveShadows ? 1 : 0);
+    else
+        shader.Set("uMode", static_cast<int>(m.shader));
     if (m.shader == ShaderKind::Gradient) {
-        _meshShader.Set("uOverTop", m.GetColor("_OverTopColor"));
-        _meshShader.Set("uTop", m.GetColor("_GradientTopColor"));
-        _meshShader.Set("uBottom", m.GetColor("_GradientBottomColor"));
-        _meshShader.Set("uBelowBottom", m.GetColor("_BelowBottomColor"));
-        _meshShader.Set("uBand", glm::vec2(m.GetFloat("_GradientBottom", 0.25f), m.GetFloat("_GradientTop", 0.75f)));
+        shader.Set("uOverTop", m.GetColor("_OverTopColor"));
+        shader.Set("uTop", m.GetColor("_GradientTopColor"));
+        shader.Set("uBottom", m.GetColor("_GradientBottomColor"));
+        shader.Set("uBelowBottom", m.GetColor("_BelowBottomColor"));
+        shader.Set("uBand", glm::vec2(m.GetFloat("_GradientBottom", 0.25f), m.GetFloat("_GradientTop", 0.75f)));
     }
     _textures.Get(m.mainTexture);
     glBindVertexArray(mesh.vao);

@@ -103,6 +103,10 @@ private:
     void DrawPasses();
     void DrawShadows(const glm::mat4& lightViewProjection);
     void SetLight(const Light* light, const View& view, const glm::mat4& lightViewProjection);
+    // Both mesh programs take the view and the texture unit; the one a material needs is put in use by MeshShader.
+    void UseMeshShaders(const glm::mat4& viewProjection);
+    void SetOnFarPlane(bool onFarPlane);
+    GlShader& MeshShader(const Material& material);
     void DrawBatches(const std::vector<Batch>& batches);
     void DrawBatch(const Batch& batch);
     void DrawParticles(Scene& scene, const View& view);
@@ -113,7 +117,9 @@ private:
     void FlushSprites();
 
     RenderQuality _quality;
-    GlShader _meshShader;
+    GlShader _litShader;
+    GlShader _plainShader;  // unlit surfaces and the background gradient
+    GlShader* _meshShaderInUse = nullptr;
     GlShader _depthShader;
     GlShader _spriteShader;
     GlMeshCache _meshes;

@@ -30,14 +30,12 @@ void main() {
 )";
 
 // Lit: a soft wrapped sun, a sky-to-ground ambient, a touch of highlight and rim, and a shadow map read
-// with filtered taps so shadow edges are soft (one tap where each costs the processor). Unlit (uMode 1) and the
-// background gradient (uMode 2) share the program.
-inline constexpr const char* MeshFragment = R"(#version 330 core
+// with filtered taps so shadow edges are soft (one tap where each costs the processor).
+inline constexpr const char* LitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLightSpace;
-uniform int uMode;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform vec3 uLightDirection;
@@ -49,11 +47,6 @@ uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 uniform int uShadowTaps;
-uniform vec4 uOverTop;
-uniform vec4 uTop;
-uniform vec4 uBottom;
-uniform vec4 uBelowBottom;
-uniform vec2 uBand;
 out vec4 fragColor;
 
 float Shadow(vec3 n) {
@@ -73,19 +66,7 @@ float Shadow(vec3 n) {
 }
 
 void main() {
-    if (uMode == 2) {
-        float v = vUv.y;
-        vec4 c = v > uBand.y ? uOverTop
-               : v < uBand.x ? uBelowBottom
-               : mix(uBottom, uTop, smoothstep(uBand.x, uBand.y, v));
-        fragColor = vec4(c.rgb, 1.0);
-        return;
-    }
     vec4 albedo = uColor * texture(uMainTex, vUv);
-    if (uMode == 1) {
-        fragColor = albedo;
-        return;
-    }
     vec3 n = normalize(vNormal);
     vec3 l = -uLightDirection;
     vec3 v = normalize(uCameraPosition - vWorld);
@@ -100,6 +81,33 @@ void main() {
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.12;
     vec3 lit = albedo.rgb * (ambient + uLightColor * wrapped * shadow) + uLightColor * highlight + sky * rim;
     fragColor = vec4(lit, albedo.a);
+}
+)";
+
+// Unlit (uMode 1) and the background gradient (uMode 2): a program of their own, so the backdrop's many pixels
+// interpolate only their texture coordinate and not the lit surfaces' position, normal and shadow coordinate.
+inline constexpr const char* PlainFragment = R"(#version 330 core
+in vec2 vUv;
+uniform int uMode;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec4 uOverTop;
+uniform vec4 uTop;
+uniform vec4 uBottom;
+uniform vec4 uBelowBottom;
+uniform vec2 uBand;
+out vec4 fragColor;
+
+void main() {
+    if (uMode == 2) {
+        float v = vUv.y;
+        vec4 c = v > uBand.y ? uOverTop
+               : v < uBand.x ? uBelowBottom
+               : mix(uBottom, uTop, smoothstep(uBand.x, uBand.y, v));
+        fragColor = vec4(c.rgb, 1.0);
+        return;
+    }
+    fragColor = uColor * texture(uMainTex, vUv);
 }
 )";
 

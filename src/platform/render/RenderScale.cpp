@@ -7,10 +7,15 @@ namespace hopline::platform {
 namespace {
 
 // Pacing holds a frame at the budget, so a median a little over it is timing noise, not a miss.
-constexpr float MissMargin = 1.15f;
+constexpr float MissMargin = 1.08f;
 constexpr float MetMargin = 1.05f;
 
 }  // namespace
+
+void RenderScale::StartAt(float scale) {
+    _step = 0;
+    while (_step + 1 < Steps.size() && Steps[_step] > scale) ++_step;
+}
 
 void RenderScale::Add(float seconds, float budget) {
     _window.push_back(seconds);

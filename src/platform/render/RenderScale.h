@@ -10,10 +10,13 @@ namespace hopline::platform {
 // that misses again as soon as it is tried is not tried again.
 class RenderScale {
 public:
-    static constexpr std::array<float, 4> Steps{1.0f, 0.8f, 0.65f, 0.5f};
+    static constexpr std::array<float, 5> Steps{1.0f, 0.8f, 0.65f, 0.5f, 0.4f};
     static constexpr int WindowFrames = 60;  // frames judged together, by their median so a lone stall counts little
     static constexpr int WindowsBeforeTrial = 10;  // windows at the budget before a higher step is tried
 
+    // Starts from the highest step at or under `scale` (the full size when it is 1 or more); the higher ones are
+    // still tried after a while at the budget.
+    void StartAt(float scale);
     // Counts a frame of that many seconds, against a budget of `budget` seconds a frame.
     void Add(float seconds, float budget);
     float value() const { return Steps[_step]; }

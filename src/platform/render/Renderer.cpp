@@ -13,6 +13,9 @@ namespace {
 
 // Below about this many pixels across, the racers blur past reading, so a small window is scaled less far.
 constexpr float SmallestSceneSide = 480;
+// A software renderer holds the frame rate with the scene about this many pixels across: a larger window starts
+// there and tries larger after a while, rather than missing frames at full size all the way down to it.
+constexpr float SoftwareSceneSide = 540;
 
 }  // namespace
 
@@ -24,6 +27,9 @@ Renderer::Renderer(Scene& scene, Display& display) : _scene(scene), _display(dis
               quality.samples, quality.shadowMapSize, quality.shadowTaps);
     _gl = GlRenderer::Create(quality, error);
     if (!_gl) Log::Error("The renderer could not start: {}", error);
+    if (display.kind() == DisplayKind::Window && RenderQuality::IsSoftware(display.rendererName()))
+        _scale.StartAt(SoftwareSceneSide /
+                       static_cast<float>(std::max(std::min(display.width(), display.height()), 1)));
 }
 
 Renderer::~Renderer() = default;

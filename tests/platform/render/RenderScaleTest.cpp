@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/render/RenderScale.h"
 
 namespace hopline::platform {
@@ -43,6 +45,18 @@ TEST(RenderScale, AStepHigherIsTriedAfterAWhileAndGivenUpWhenItMissesAgain) {
     EXPECT_EQ(scale.value(), RenderScale::Steps[1]);
     RunWindows(scale, 5 * RenderScale::WindowsBeforeTrial, Budget);
     EXPECT_EQ(scale.value(), RenderScale::Steps[1]);
+}
+
+TEST(RenderScale, AStartBelowTheFullSizeTakesTheStepUnderItAndStillClimbs) {
+    for (auto [start, step] : {std::pair{2.0f, 0}, {1.0f, 0}, {0.7f, 2}, {0.5f, 3}, {0.2f, 4}}) {
+        RenderScale scale;
+        scale.StartAt(start);
+        EXPECT_EQ(scale.value(), RenderScale::Steps[step]) << "start " << start;
+    }
+    RenderScale scale;
+    scale.StartAt(0.5f);
+    RunWindows(scale, RenderScale::WindowsBeforeTrial, Budget);
+    EXPECT_EQ(scale.value(), RenderScale::Steps[2]);
 }
 
 }  // namespace
