@@ -13,6 +13,7 @@
 #include "progression/RemoteConfigController.h"
 #include "progression/SeasonManager.h"
 #include "progression/TournamentManager.h"
+#include "progression/TournamentPlayer.h"
 #include "progression/Values.h"
 #include "store/StoreManager.h"
 #include "ui/DailyLoginUi.h"
@@ -38,6 +39,8 @@ constexpr int kLookSeason = 6;
 constexpr int kLookGold = 2400;
 constexpr float kLookBestTime = 48.37f;
 constexpr int kLookBonusDay = 2;
+constexpr const char* kLookOpponent = "Wobbly_Beetle";
+constexpr int kLookOpponentSkin = 3;
 
 }  // namespace
 
@@ -111,8 +114,12 @@ void ScreenLookAt::ShowCup(bool pairing) {
 // The pairing ring over the tours, without the match it would start.
 void ScreenLookAt::ShowPairing() {
     ShowTournament();
-    if (UiManagerNew* ui = UiManagerNew::Instance; ui && ui->tournamentUi && ui->tournamentUi->searchUIGo)
-        ui->tournamentUi->searchUIGo->gameObject()->SetActive(true);
+    UiManagerNew* ui = UiManagerNew::Instance;
+    if (!ui || !ui->tournamentUi || !ui->tournamentUi->searchUIGo) return;
+    TournamentPlayer opponent;
+    opponent.playerName = kLookOpponent;
+    opponent.skinID = kLookOpponentSkin;
+    ui->tournamentUi->searchUIGo->ShowPlayers(opponent);
 }
 
 // A cup lost in its first match.

@@ -20,12 +20,16 @@ void TournamentSearchUI::Bind(const UiWidgets& w) {
     radial = w.Get<platform::RectTransform>("radial");
 }
 
-void TournamentSearchUI::SetPlayers(const TournamentPlayer& opponent) {
+void TournamentSearchUI::ShowPlayers(const TournamentPlayer& opponent) {
     myPlayerNameText->SetText(GameManager::GetPlayerName());
     myPlayerIcon->sprite = AvatarPictures::OfPlayer();
     opponentNameText->SetText(opponent.playerName);
     opponentIcon->sprite = AvatarPictures::Of(opponent);
     gameObject()->SetActive(true);
+}
+
+void TournamentSearchUI::SetPlayers(const TournamentPlayer& opponent) {
+    ShowPlayers(opponent);
     StartCoroutine(StartMatch());
 }
 

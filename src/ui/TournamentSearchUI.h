@@ -29,6 +29,9 @@ public:
     bool isRotating = false;
 
     void Bind(const UiWidgets& widgets);
+    // Both entrants' names and pictures, shown at once.
+    void ShowPlayers(const TournamentPlayer& opponent);
+    // As ShowPlayers, then the match starts once the pairing has turned its time.
     void SetPlayers(const TournamentPlayer& opponent);
     void OnEnable() override;
     void OnDisable() override;
