@@ -35,14 +35,13 @@ platform::NavMeshGeometry CourseNavMesh::Geometry(const CourseDefinition& course
 }
 
 platform::Result<std::shared_ptr<platform::NavMesh>> CourseNavMesh::Build(const CourseDefinition& course) {
-    return platform::NavMesh::Build(Geometry(course), Settings());
+    return platform::NavMeshCache::Get(Geometry(course), Settings());
 }
 
 NavMeshManager* CourseNavMesh::AddTo(platform::GameObject& courseRoot, const CourseDefinition& course) {
     auto* manager = courseRoot.AddComponent<NavMeshManager>();
     // Every race on a course has the same mesh, so it is built on the first one only.
-    platform::Result<std::shared_ptr<platform::NavMesh>> mesh =
-        platform::NavMeshCache::Get(Geometry(course), Settings());
+    platform::Result<std::shared_ptr<platform::NavMesh>> mesh = Build(course);
     if (mesh)
         manager->agent.SetNavMesh(*mesh);
     else

@@ -457,25 +457,26 @@ glm::vec3 Animator::StepLayer(int layer, float dt) {
 
 bool Animator::HasRootMotion(const AnimatorState* state) const { return state && PlayedOf(*state).rooted; }
 
-glm::vec3 Animator::RootOf(const AnimatorState& state, float phase) const {
-    auto rootOf = [phase](const AnimationClip* clip) {
-        return clip && clip->HasRootMotion() ? clip->root(phase) : glm::vec3(0);
-    };
-    const Played& played = PlayedOf(state);
-    if (!state.motion.IsBlend()) return rootOf(played.clips.front());
-    const BlendParts blend = BlendClips(state.motion, played.clips, ValueAt(played.blendParameter));
-    glm::vec3 mixed{0};
-    for (int i = 0; i < blend.count; ++i) mixed += rootOf(blend.parts[i].clip) * blend.parts[i].weight;
-    return mixed;
-}
-
-// The root's movement between two normalised times; a looping clip carries on from where each cycle ended.
+// The root's movement between two normalised times; a looping clip carries on from where each cycle ended. The
+// clips, and a blend's weights, are found once for the four places it may sample.
 glm::vec3 Animator::RootDelta(const AnimatorState& state, float from, float to) const {
-    if (!HasRootMotion(&state) || to == from) return glm::vec3(0);
-    if (!state.loop) return RootOf(state, Phase(state, to)) - RootOf(state, Phase(state, from));
+    const Played& played = PlayedOf(state);
+    if (!played.rooted || to == from) return glm::vec3(0);
+    const bool blended = state.motion.IsBlend();
+    const BlendParts blend = blended ? BlendClips(state.motion, played.clips, ValueAt(played.blendParameter))
+                                     : BlendParts{{{played.clips.front(), 1}}};
+    auto rootAt = [&blend, blended](float phase) {
+        auto rootOf = [phase](const AnimationClip* clip) {
+            return clip && clip->HasRootMotion() ? clip->root(phase) : glm::vec3(0);
+        };
+        if (!blended) return rootOf(blend.parts[0].clip);
+        glm::vec3 mixed{0};
+        for (int i = 0; i < blend.count; ++i) mixed += rootOf(blend.parts[i].clip) * blend.parts[i].weight;
+        return mixed;
+    };
+    if (!state.loop) return rootAt(Phase(state, to)) - rootAt(Phase(state, from));
     const float cycles = std::floor(to) - std::floor(from);
-    return RootOf(state, Phase(state, to)) - RootOf(state, Phase(state, from)) +
-           cycles * (RootOf(state, 1) - RootOf(state, 0));
+    return rootAt(Phase(state, to)) - rootAt(Phase(state, from)) + cycles * (rootAt(1) - rootAt(0));
 }
 
 Pose Animator::SampleState(const AnimatorState& state, float normalizedTime) const {

@@ -142,7 +142,6 @@ private:
     void NotifyExit(int layer, const AnimatorState* state, float normalizedTime);
     Pose SampleState(const AnimatorState& state, float normalizedTime) const;
     Pose SampleLayer(const LayerState& layer) const;
-    glm::vec3 RootOf(const AnimatorState& state, float phase) const;
     glm::vec3 RootDelta(const AnimatorState& state, float from, float to) const;
     bool HasRootMotion(const AnimatorState* state) const;
     float StateSpeed(const AnimatorState& state) const;

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,7 +20,6 @@ public:
 
 private:
     struct Entry {
-        std::uint64_t hash;
         NavMeshGeometry geometry;
         NavMeshSettings settings;
         std::shared_ptr<NavMesh> mesh;

@@ -104,7 +104,7 @@ const glm::mat4& Transform::localToWorldMatrix() const {
 }
 
 const glm::mat4& Transform::worldToLocalMatrix() const {
-    if (_inverseKnown && _worldKnown) return _inverse;
+    if (_inverseKnown) return _inverse;
     _inverse = glm::inverse(localToWorldMatrix());
     _inverseKnown = true;
     return _inverse;
