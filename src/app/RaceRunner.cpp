@@ -9,6 +9,7 @@
 #include "ai/PlayerBot.h"
 #include "app/ChosenRace.h"
 #include "app/RaceTrace.h"
+#include "app/ReplayCourse.h"
 #include "core/GameManager.h"
 #include "core/RaceManagerServices.h"
 #include "course/CourseDefinition.h"
@@ -251,9 +252,7 @@ RaceResult RaceRunner::Collect() const {
     RaceResult result;
     result.mode = _game->gameMode;
     result.map = _game->currentMapIndex;
-    const int map = _game->currentMapIndex;
-    if (map >= 0 && map < static_cast<int>(_game->levels.size()) && _game->levels[static_cast<std::size_t>(map)])
-        result.course = _game->levels[static_cast<std::size_t>(map)]->id;
+    if (const CourseDefinition* course = ReplayCourse::OfRace(*_game)) result.course = course->id;
     result.seed = _request.seed;
     result.lapCount = LapsOfRace();
     result.frames = _frames;

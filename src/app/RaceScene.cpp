@@ -8,6 +8,7 @@
 #include "app/RaceLooks.h"
 #include "core/GameManager.h"
 #include "course/CoinManager.h"
+#include "course/CourseFolder.h"
 #include "course/CourseLoader.h"
 #include "course/CourseLooks.h"
 #include "movement/Controller.h"
@@ -117,11 +118,10 @@ platform::Light* BuildSun(platform::Scene& scene) {
 }
 
 // Stored progress is kept by these ids from here on.
-void TellCourseIds(const std::vector<std::shared_ptr<const CourseDefinition>>& courses) {
+void TellCourseIds(const CourseFolder& folder) {
     std::vector<std::string> ids;
-    for (const auto& course : courses) ids.push_back(course ? course->id : std::string());
-    const bool complete = std::all_of(courses.begin(), courses.end(), [](const auto& c) { return c != nullptr; });
-    CourseIds::Set(std::move(ids), complete);
+    for (const CourseFolder::Slot& slot : folder.slots) ids.push_back(slot.course ? slot.course->id : std::string());
+    CourseIds::Set(std::move(ids), folder.Complete());
 }
 
 }  // namespace
@@ -140,8 +140,10 @@ RaceScene BuildRaceScene(platform::Scene& scene, const RaceSceneSettings& settin
     // Built inactive, so the race manager wakes with its courses and racers in place.
     managers->SetActive(false);
     race.game = managers->AddComponent<GameManager>();
-    race.game->levels = CourseLoader::LoadFolder(settings.dataFolder / "courses");
-    TellCourseIds(race.game->levels);
+    const CourseFolder folder = CourseLoader::ReadFolder(settings.dataFolder / "courses");
+    CourseLoader::LogFailures(folder);
+    race.game->levels = folder.Courses();
+    TellCourseIds(folder);
     const auto first = std::find_if(race.game->levels.begin(), race.game->levels.end(), [](auto& c) { return c; });
     const glm::vec3 start = first == race.game->levels.end() ? glm::vec3(0) : (*first)->startPosition;
     race.racers = BuildRacers(scene, settings, start);

@@ -246,10 +246,14 @@ CourseFolder CourseLoader::ReadFolder(const std::filesystem::path& folder) {
 
 std::vector<CourseLoader::CoursePtr> CourseLoader::LoadFolder(const std::filesystem::path& folder) {
     const CourseFolder read = ReadFolder(folder);
+    LogFailures(read);
+    return read.Courses();
+}
+
+void CourseLoader::LogFailures(const CourseFolder& read) {
     if (!read.error.empty()) platform::Log::Error(read.error);
     for (const CourseFolder::Slot& slot : read.slots)
         if (!slot.course) platform::Log::Error("course skipped: " + slot.error);
-    return read.Courses();
 }
 
 }  // namespace hopline

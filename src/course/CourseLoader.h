@@ -28,6 +28,8 @@ public:
     // ReadFolder's courses by map index, each file that fails logged as an error and left as an empty slot, so no
     // course after it changes its index.
     static std::vector<CoursePtr> LoadFolder(const std::filesystem::path& folder);
+    // Logs as errors what of a read folder did not load: the listing, and each file that failed.
+    static void LogFailures(const CourseFolder& read);
 };
 
 }  // namespace hopline
