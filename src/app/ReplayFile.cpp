@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -137,9 +136,8 @@ Replay FromJson(const Json& j) {
 }  // namespace
 
 bool ReplayFile::IsPlainCourseName(const std::string& name) {
-    const auto plain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; };
     return !name.empty() && name.size() <= CourseLoader::kMaxIdLength + 5 && name.front() != '.' &&
-           std::all_of(name.begin(), name.end(), plain);
+           std::all_of(name.begin(), name.end(), CourseLoader::IsIdCharacter);
 }
 
 platform::Result<Replay> ReplayFile::Parse(std::string_view text) {

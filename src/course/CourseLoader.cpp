@@ -168,10 +168,9 @@ void ReadLists(CourseFieldReader& root, CourseDefinition& course, std::string& e
     });
 }
 
-// Letters, digits and "_.-": an id is written into stored keys, lists and file names as it is.
 bool IsCourseId(const std::string& id) {
-    const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; };
-    return !id.empty() && id.size() <= CourseLoader::kMaxIdLength && std::all_of(id.begin(), id.end(), allowed);
+    return !id.empty() && id.size() <= CourseLoader::kMaxIdLength &&
+           std::all_of(id.begin(), id.end(), CourseLoader::IsIdCharacter);
 }
 
 void ReadId(CourseFieldReader& root, CourseDefinition& course) {
@@ -242,6 +241,11 @@ CourseFolder CourseLoader::ReadFolder(const std::filesystem::path& folder) {
         read.slots.push_back(std::move(slot));
     }
     return read;
+}
+
+bool CourseLoader::IsIdCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return std::isalnum(byte) || c == '_' || c == '-' || c == '.';
 }
 
 std::vector<CourseLoader::CoursePtr> CourseLoader::LoadFolder(const std::filesystem::path& folder) {

@@ -19,6 +19,8 @@ public:
 
     // The longest course id: a name for people and stored keys, not a text.
     static constexpr std::size_t kMaxIdLength = 64;
+    // Letters, digits and "_.-": an id is written into stored keys, lists and file names as it is.
+    static bool IsIdCharacter(char c);
 
     static platform::Result<CoursePtr> Parse(std::string_view text, const std::string& file);
     static platform::Result<CoursePtr> Load(const std::filesystem::path& path);
