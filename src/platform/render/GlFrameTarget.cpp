@@ -92,19 +92,13 @@ void GlFrameTarget::StretchInto(const GlFrameTarget& other) const {
     glBindFramebuffer(GL_FRAMEBUFFER, other._msFbo ? other._msFbo : other._fbo);
 }
 
-void GlFrameTarget::StretchIntoWindow(int width, int height) const {
+void GlFrameTarget::CopyToWindow(int width, int height) const {
+    const GLenum filter = width == _width && height == _height ? GL_NEAREST : GL_LINEAR;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, filter);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-}
-
-void GlFrameTarget::BlitToWindow() const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 std::vector<std::uint8_t> GlFrameTarget::ReadPixels() const {

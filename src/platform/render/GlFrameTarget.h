@@ -20,11 +20,9 @@ public:
     void Resolve();
     // Stretches the resolved frame over `other`'s whole size, smoothly, and leaves `other` bound for drawing.
     void StretchInto(const GlFrameTarget& other) const;
-    // Stretches the resolved frame over the window's frame buffer of that size and leaves the window bound for
-    // drawing.
-    void StretchIntoWindow(int width, int height) const;
-    // Copies the resolved frame to the window's own frame buffer.
-    void BlitToWindow() const;
+    // Copies the resolved frame over the window's frame buffer of that size, smoothly where it has to stretch,
+    // and leaves the window bound for drawing.
+    void CopyToWindow(int width, int height) const;
     // The resolved frame, RGBA rows from the top with alpha forced opaque.
     std::vector<std::uint8_t> ReadPixels() const;
     // Likewise what was drawn into the window's frame buffer since it was last shown.

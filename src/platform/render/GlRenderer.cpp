@@ -96,7 +96,7 @@ void GlRenderer::Draw(Scene& scene, int width, int height, float sceneScale, boo
             _target.Resolve();
             // A window takes the stretch itself: a frame of the UI's own would cost one more copy of every pixel.
             if (toWindow) {
-                _target.StretchIntoWindow(width, height);
+                _target.CopyToWindow(width, height);
                 _inWindow = true;
             } else {
                 _uiTarget.Begin(width, height);
@@ -115,7 +115,7 @@ void GlRenderer::Draw(Scene& scene, int width, int height, float sceneScale, boo
     glDisable(GL_BLEND);
     if (_inWindow) return;
     _shown->Resolve();
-    if (toWindow) _shown->BlitToWindow();
+    if (toWindow) _shown->CopyToWindow(width, height);
 }
 
 RgbaImage GlRenderer::ReadFrame() const {
