@@ -67,10 +67,10 @@ ButtonHints* ButtonHints::AddTo(platform::Scene& scene, platform::RectTransform*
     const float width = static_cast<float>(hints.size()) * (hintWidth + kBetween) - kBetween;
     row->SetSize({width, kGlyphSide});
     auto* self = row->gameObject()->AddComponent<ButtonHints>();
+    // Show places the glyphs and texts, for the device in use and whenever it changes.
     for (std::size_t i = 0; i < hints.size(); ++i) {
-        const float left = -width / 2 + static_cast<float>(i) * (hintWidth + kBetween);
         platform::RectTransform* glyph =
-            Element(scene, "Hint Glyph", row->transform(), {left + kGlyphSide / 2, 0}, {kGlyphSide, kGlyphSide});
+            Element(scene, "Hint Glyph", row->transform(), {0, 0}, {kGlyphSide, kGlyphSide});
         auto* image = glyph->gameObject()->AddComponent<platform::Image>();
         image->raycastTarget = false;
         platform::RectTransform* capText = Element(scene, "Hint Key", glyph->transform(), {0, 4}, {kKeyWidth, 60});
@@ -80,8 +80,7 @@ ButtonHints* ButtonHints::AddTo(platform::Scene& scene, platform::RectTransform*
         caption->color = platform::Color(0.16f, 0.12f, 0.31f, 1);
         caption->enableWordWrapping = false;
         caption->raycastTarget = false;
-        platform::RectTransform* text = Element(scene, "Hint Text", row->transform(),
-                                                {left + kGlyphSide + kGap + textWidth / 2, 0}, {textWidth, kGlyphSide});
+        platform::RectTransform* text = Element(scene, "Hint Text", row->transform(), {0, 0}, {textWidth, kGlyphSide});
         auto* label = text->gameObject()->AddComponent<platform::Label>();
         label->fontSize = kTextSize;
         label->alignment = platform::TextAlignment::Left;
