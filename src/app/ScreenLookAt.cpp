@@ -136,7 +136,7 @@ void ScreenLookAt::ShowRecords() {
     records.SaveTimeOfMap(0, kLookBestTime);
     records.SaveTimeOfMap(1, kLookBestTime * 1.4f);
     MapRecordManager::Instance().SetMyRecords(records);
-    Values::SetCompletedMapIDs("_0");
+    Values::AddCompletedMapID(0);
     if (UiManagerNew* ui = UiManagerNew::Instance) ui->ShowPanel(UiPanelType::WorldRecord);
 }
 
