@@ -26,10 +26,10 @@ void RaceTrace::FixedStep(float) {
     ++_steps;
 }
 
-// FNV-1a over the value's eight bytes.
+// FNV-1a over the value's eight bytes, lowest first.
 void RaceTrace::Mix(std::uint64_t value) {
-    for (int i = 0; i < 8; ++i) {
-        _hash ^= (value >> (8 * i)) & 0xFF;
+    for (int i = 0; i < 8; ++i, value >>= 8) {
+        _hash ^= value & 0xFF;
         _hash *= 0x100000001B3ull;
     }
 }

@@ -19,7 +19,8 @@ namespace {
 constexpr int kMusicChannel = 0;
 constexpr int kChannels = 16;
 
-// Mix_QuickLoad_RAW plays the samples where they lie, so they stay beside their chunk.
+// Mix_QuickLoad_RAW plays the samples where they lie, so they stay beside their chunk. On the dummy driver a sound
+// has neither: it plays to nowhere, so it is kept by name only and never rendered.
 struct Sound {
     std::vector<std::int16_t> samples;
     Mix_Chunk* chunk = nullptr;
@@ -35,6 +36,8 @@ struct MixerState {
     }
 
     bool open = false;
+    // The dummy driver is open, the one that plays to nowhere.
+    bool silent = false;
     std::map<std::string, std::unique_ptr<Sound>> sounds;
     std::set<std::string> warned;
     std::string music;
@@ -72,6 +75,7 @@ bool Mixer::Open(AudioOutput output) {
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);
     s.open = true;
+    s.silent = Driver() == "dummy";
     ApplyVolumes();
     return true;
 }
@@ -80,7 +84,8 @@ void Mixer::Close() {
     MixerState& s = State();
     if (!s.open) return;
     Mix_HaltChannel(-1);
-    for (auto& [name, sound] : s.sounds) Mix_FreeChunk(sound->chunk);
+    for (auto& [name, sound] : s.sounds)
+        if (sound->chunk) Mix_FreeChunk(sound->chunk);
     s.sounds.clear();
     s.music.clear();
     Mix_CloseAudio();
@@ -99,8 +104,12 @@ void Mixer::Add(const SoundRecipe& recipe) {
     MixerState& s = State();
     if (!s.open || s.sounds.contains(recipe.name)) return;
     auto sound = std::make_unique<Sound>();
-    sound->samples = Synth::Render(recipe);
     sound->music = recipe.music;
+    if (s.silent) {
+        s.sounds[recipe.name] = std::move(sound);
+        return;
+    }
+    sound->samples = Synth::Render(recipe);
     sound->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound->samples.data()),
                                      static_cast<Uint32>(sound->samples.size() * sizeof(std::int16_t)));
     if (!sound->chunk) {
@@ -120,7 +129,7 @@ void Mixer::Play(const std::string& name) {
         return;
     }
     // With every channel busy the newest effect is dropped: a short sound is not worth cutting another for.
-    Mix_PlayChannel(-1, it->second->chunk, 0);
+    if (it->second->chunk) Mix_PlayChannel(-1, it->second->chunk, 0);
     PlayedEvent.Invoke(name);
 }
 
@@ -129,7 +138,7 @@ void Mixer::PlayMusic(const std::string& name) {
     const auto it = s.sounds.find(name);
     if (it == s.sounds.end() || s.music == name) return;
     s.music = name;
-    Mix_PlayChannel(kMusicChannel, it->second->chunk, -1);
+    if (it->second->chunk) Mix_PlayChannel(kMusicChannel, it->second->chunk, -1);
     PlayedEvent.Invoke(name);
 }
 

@@ -11,7 +11,8 @@ namespace hopline::platform {
 enum class AudioOutput { Device, Silent };
 
 // The game's sound through SDL2_mixer: short effects on channels of their own and one music loop, each with its
-// volume, and a mute over both. Sounds are rendered from their recipes once per run and kept by name.
+// volume, and a mute over both. Sounds are rendered from their recipes once per run and kept by name; on the dummy
+// driver nothing is heard, so they are kept by name unrendered and still play (and are told of) by name.
 class Mixer {
 public:
     // Opens once per run; later calls keep what is open. False only when not even the dummy driver opens.
@@ -21,7 +22,8 @@ public:
     // "dummy" when nothing is heard.
     static std::string Driver();
 
-    // Renders and keeps the sound under its name; one of that name already kept stays.
+    // Renders (unless the dummy driver is open) and keeps the sound under its name; one of that name already kept
+    // stays.
     static void Add(const SoundRecipe& recipe);
     static bool Has(const std::string& name);
     // An effect, over whatever else plays; a name never added is warned about once.

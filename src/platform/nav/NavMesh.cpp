@@ -203,16 +203,22 @@ DetourQuery MakeQuery(const dtNavMesh& nav) {
     return query;
 }
 
-std::optional<glm::vec3> Nearest(const dtNavMeshQuery& query, const glm::vec3& p, const glm::vec3& half,
-                                 dtPolyRef* ref = nullptr) {
-    dtQueryFilter filter;
+static_assert(sizeof(dtPolyRef) <= sizeof(NavPoint::polygon));
+
+// Every polygon is walked at the same cost; the filter is made once, as setting up its area costs is not free.
+const dtQueryFilter& WalkFilter() {
+    static const dtQueryFilter filter;
+    return filter;
+}
+
+std::optional<NavPoint> NearestOn(const dtNavMeshQuery& query, const glm::vec3& p, const glm::vec3& half) {
     dtPolyRef found = 0;
-    float nearest[3];
+    NavPoint nearest;
     const float extents[3] = {half.x, half.y, half.z};
-    if (dtStatusFailed(query.findNearestPoly(&p.x, extents, &filter, &found, nearest)) || found == 0)
+    if (dtStatusFailed(query.findNearestPoly(&p.x, extents, &WalkFilter(), &found, &nearest.position.x)) || found == 0)
         return std::nullopt;
-    if (ref) *ref = found;
-    return glm::vec3(nearest[0], nearest[1], nearest[2]);
+    nearest.polygon = found;
+    return nearest;
 }
 
 // Each link end is moved onto the mesh it was placed by, so an author may put it at the racer's height or at
@@ -224,13 +230,15 @@ LinkArrays SnapLinks(const dtNavMeshQuery& query, const NavMeshGeometry& geometr
         const NavMeshLink& link = links[i];
         const float reach = std::max(link.radius, s.cellSize);
         const glm::vec3 half(reach, s.agentHeight + s.agentMaxClimb, std::max(reach, s.minBoxDepth * 0.5f));
-        const auto a = Nearest(query, link.start, half);
-        const auto b = Nearest(query, link.end, half);
+        const auto a = NearestOn(query, link.start, half);
+        const auto b = NearestOn(query, link.end, half);
         if (!a || !b) {
             Log::Warning("navigation link {} does not reach the mesh at its {}", i, a ? "end" : "start");
             continue;
         }
-        out.verts.insert(out.verts.end(), {a->x, a->y, a->z, b->x, b->y, b->z});
+        const glm::vec3& from = a->position;
+        const glm::vec3& to = b->position;
+        out.verts.insert(out.verts.end(), {from.x, from.y, from.z, to.x, to.y, to.z});
         out.radii.push_back(reach);
         out.flags.push_back(kWalkFlag);
         out.areas.push_back(RC_WALKABLE_AREA);
@@ -284,30 +292,38 @@ Result<std::shared_ptr<NavMesh>> NavMesh::Build(const NavMeshGeometry& geometry,
     return std::shared_ptr<NavMesh>(new NavMesh(std::move(parts), settings, polygons, links.Count()));
 }
 
+std::optional<NavPoint> NavMesh::Nearest(const glm::vec3& position, const glm::vec3& halfExtents) const {
+    return NearestOn(*_parts->query, position, halfExtents);
+}
+
 std::optional<glm::vec3> NavMesh::SamplePosition(const glm::vec3& position, const glm::vec3& halfExtents) const {
-    return Nearest(*_parts->query, position, halfExtents);
+    const auto nearest = Nearest(position, halfExtents);
+    return nearest ? std::optional(nearest->position) : std::nullopt;
 }
 
 NavPath NavMesh::FindPath(const glm::vec3& start, const glm::vec3& end, const glm::vec3& halfExtents) const {
+    const auto from = Nearest(start, halfExtents);
+    const auto to = Nearest(end, halfExtents);
+    return from && to ? FindPath(*from, *to) : NavPath{};
+}
+
+NavPath NavMesh::FindPath(const NavPoint& start, const NavPoint& end) const {
     NavPath path;
-    dtPolyRef startRef = 0;
-    dtPolyRef endRef = 0;
-    const auto from = Nearest(*_parts->query, start, halfExtents, &startRef);
-    const auto to = Nearest(*_parts->query, end, halfExtents, &endRef);
-    if (!from || !to) return path;
-    dtQueryFilter filter;
+    const auto startRef = static_cast<dtPolyRef>(start.polygon);
+    const auto endRef = static_cast<dtPolyRef>(end.polygon);
+    const glm::vec3& from = start.position;
     std::vector<dtPolyRef>& polys = _parts->polys;
     int polyCount = 0;
     dtNavMeshQuery& query = *_parts->query;
-    const dtStatus found = query.findPath(startRef, endRef, &from->x, &to->x, &filter, polys.data(), &polyCount,
-                                          static_cast<int>(polys.size()));
+    const dtStatus found = query.findPath(startRef, endRef, &from.x, &end.position.x, &WalkFilter(), polys.data(),
+                                          &polyCount, static_cast<int>(polys.size()));
     if (dtStatusFailed(found) || polyCount == 0) return path;
-    glm::vec3 target = *to;
+    glm::vec3 target = end.position;
     const bool reached = polys[polyCount - 1] == endRef && !dtStatusDetail(found, DT_PARTIAL_RESULT);
-    if (!reached) query.closestPointOnPoly(polys[polyCount - 1], &to->x, &target.x, nullptr);
+    if (!reached) query.closestPointOnPoly(polys[polyCount - 1], &end.position.x, &target.x, nullptr);
     std::vector<float>& corners = _parts->corners;
     int cornerCount = 0;
-    if (dtStatusFailed(query.findStraightPath(&from->x, &target.x, polys.data(), polyCount, corners.data(), nullptr,
+    if (dtStatusFailed(query.findStraightPath(&from.x, &target.x, polys.data(), polyCount, corners.data(), nullptr,
                                               nullptr, &cornerCount, _settings.maxPathCorners)))
         return path;
     path.corners.reserve(cornerCount);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
@@ -22,6 +23,12 @@ struct NavPath {
     std::vector<glm::vec3> corners;
 };
 
+// A point on the mesh and the polygon it lies on, as a path query starts or ends.
+struct NavPoint {
+    std::uint64_t polygon = 0;
+    glm::vec3 position{0};
+};
+
 // A navigation mesh built with Recast from solid geometry, with Detour links for the hops, and the path
 // queries on it.
 class NavMesh {
@@ -32,7 +39,11 @@ public:
     NavMesh& operator=(const NavMesh&) = delete;
 
     // The point of the mesh nearest to `position` within the box of `halfExtents` around it, if any.
+    std::optional<NavPoint> Nearest(const glm::vec3& position, const glm::vec3& halfExtents) const;
+    // Nearest's point alone.
     std::optional<glm::vec3> SamplePosition(const glm::vec3& position, const glm::vec3& halfExtents) const;
+    // The path between two points of this mesh.
+    NavPath FindPath(const NavPoint& start, const NavPoint& end) const;
     // The path between the mesh points nearest to `start` and `end`, each looked for within `halfExtents`.
     NavPath FindPath(const glm::vec3& start, const glm::vec3& end, const glm::vec3& halfExtents) const;
 

@@ -7,6 +7,7 @@ namespace hopline::platform {
 void NavMeshAgent::SetNavMesh(std::shared_ptr<const NavMesh> mesh) {
     _mesh = std::move(mesh);
     _onMesh = false;
+    _destination.reset();
     ResetPath();
 }
 
@@ -21,10 +22,21 @@ bool NavMeshAgent::Warp(const glm::vec3& position) {
 bool NavMeshAgent::SetDestination(const glm::vec3& destination) {
     ResetPath();
     if (!_mesh || !_onMesh) return false;
-    NavPath path = _mesh->FindPath(_position, destination, sampleExtents);
+    const auto from = _mesh->Nearest(_position, sampleExtents);
+    const std::optional<NavPoint>& to = DestinationOnMesh(destination);
+    if (!from || !to) return false;
+    NavPath path = _mesh->FindPath(*from, *to);
     if (path.status == NavPathStatus::Invalid) return false;
     _path = std::move(path);
     return true;
+}
+
+// A probe measuring the way to a fixed line asks for the same destination time after time, so its mesh point is
+// looked for again only when the destination, the extents or the mesh change.
+const std::optional<NavPoint>& NavMeshAgent::DestinationOnMesh(const glm::vec3& destination) {
+    if (!_destination || _destination->asked != destination || _destination->extents != sampleExtents)
+        _destination = Destination{destination, sampleExtents, _mesh->Nearest(destination, sampleExtents)};
+    return _destination->onMesh;
 }
 
 }  // namespace hopline::platform

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/nav/NavMesh.h"
@@ -33,7 +34,17 @@ public:
     void ResetPath() { _path = NavPath{}; }
 
 private:
+    // A destination asked for and the mesh point it was found to lie nearest, within the extents of that time.
+    struct Destination {
+        glm::vec3 asked;
+        glm::vec3 extents;
+        std::optional<NavPoint> onMesh;
+    };
+
+    const std::optional<NavPoint>& DestinationOnMesh(const glm::vec3& destination);
+
     std::shared_ptr<const NavMesh> _mesh;
+    std::optional<Destination> _destination;
     glm::vec3 _position{0};
     bool _onMesh = false;
     NavPath _path;

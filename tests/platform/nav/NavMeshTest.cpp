@@ -181,6 +181,36 @@ TEST(NavMeshAgentTest, WarpRequestAndCorners) {
     EXPECT_FALSE(agent.hasPath());
 }
 
+// The probe asks for the same destination over and over; the way it finds follows a new destination, new extents
+// and a new mesh all the same, and is the way the mesh itself gives.
+TEST(NavMeshAgentTest, TheWayFollowsAChangedDestinationExtentsOrMesh) {
+    NavMeshGeometry g;
+    AddPlatform(g, 0, 30, 0);
+    auto mesh = Build(g);
+    NavMeshGeometry longer;
+    AddPlatform(longer, 0, 50, 0);
+    auto longMesh = Build(longer);
+    ASSERT_TRUE(mesh && longMesh);
+    NavMeshAgent agent;
+    agent.SetNavMesh(mesh);
+    const auto wayTo = [&agent](const glm::vec3& destination) {
+        agent.Warp({5, 1, 0});
+        return agent.SetDestination(destination) ? PathLength(agent.corners()) : -1.0f;
+    };
+    EXPECT_NEAR(wayTo({25, 1, 0}), 20, 0.3f);
+    EXPECT_NEAR(wayTo({25, 1, 0}), 20, 0.3f);
+    EXPECT_EQ(agent.corners(), mesh->FindPath(agent.position(), {25, 1, 0}, agent.sampleExtents).corners);
+    EXPECT_NEAR(wayTo({15, 1, 0}), 10, 0.3f);
+    // Out at x = 40 the short strip is out of reach of the extents; wider ones reach its end.
+    EXPECT_FALSE(wayTo({40, 1, 0}) >= 0);
+    agent.sampleExtents.x = 12;
+    EXPECT_NEAR(wayTo({40, 1, 0}), 24.4f, 0.3f) << "the strip's end, kept clear of its edge";
+    agent.sampleExtents.x = 2;
+    EXPECT_FALSE(wayTo({40, 1, 0}) >= 0);
+    agent.SetNavMesh(longMesh);
+    EXPECT_NEAR(wayTo({40, 1, 0}), 35, 0.3f);
+}
+
 TEST(PathLengthTest, SumsTheSegments) {
     EXPECT_EQ(PathLength({}), 0);
     EXPECT_EQ(PathLength({{1, 2, 3}}), 0);
