@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/CapsuleBoxAlgorithm.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactDispatcher.h"
@@ -73,6 +74,8 @@ bool IsIdentity(const btTransform& pose) {
 
 PhysicsWorld::PhysicsWorld(Scene* scene)
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      _capsuleBox(std::make_unique<CapsuleBoxAlgorithm::CreateFunc>(false)),
+      _boxCapsule(std::make_unique<CapsuleBoxAlgorithm::CreateFunc>(true)),
       _dispatcher(std::make_unique<ContactDispatcher>(_configuration.get(), *this)),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _pairFilter(std::make_unique<PairFilter>(*this)),
@@ -81,6 +84,9 @@ PhysicsWorld::PhysicsWorld(Scene* scene)
       _scene(scene ? scene : Scene::Current()),
       _matrixRevision(_settings.collisionMatrix.revision()) {
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_pairFilter.get());
+    // A racer standing on a block is most of the engine's work; this pair has a closed form.
+    _dispatcher->registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, _capsuleBox.get());
+    _dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, _boxCapsule.get());
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _configuration.get());
     // Each body gets its own gravity (useGravity), so the world's stays zero.

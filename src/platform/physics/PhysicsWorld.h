@@ -7,6 +7,7 @@
 #include "platform/scene/SceneSystem.h"
 
 class btBroadphaseInterface;
+struct btCollisionAlgorithmCreateFunc;
 class btCollisionConfiguration;
 class btCollisionObject;
 class btConstraintSolver;
@@ -105,6 +106,8 @@ private:
 
     PhysicsSettings _settings;
     std::unique_ptr<btCollisionConfiguration> _configuration;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> _capsuleBox;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> _boxCapsule;
     std::unique_ptr<ContactDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
     std::unique_ptr<btOverlapFilterCallback> _pairFilter;
