@@ -171,13 +171,30 @@ bool PhysicsWorld::LayersMeet(const Collider* a, const Collider* b) const {
     return _settings.collisionMatrix.Collides(a->gameObject()->layer(), b->gameObject()->layer());
 }
 
+// ---- watching ----
+
+template <typename Part>
+void PhysicsWorld::Watch(Part* part, std::vector<Part*> Watched::*list) {
+    part->transform()->AddWatcher(part);
+    (_watched[part->transform()].*list).push_back(part);
+}
+
+template <typename Part>
+void PhysicsWorld::Unwatch(Part* part, std::vector<Part*> Watched::*list) {
+    part->transform()->RemoveWatcher(part);
+    const auto at = _watched.find(part->transform());
+    if (at == _watched.end()) return;
+    std::erase(at->second.*list, part);
+    if (at->second.bodies.empty() && at->second.colliders.empty()) _watched.erase(at);
+}
+
 // ---- bodies ----
 
 void PhysicsWorld::AddBody(Rigidbody* body) {
     if (body->_world) return;
     body->_world = this;
     _bodies.push_back(body);
-    body->transform()->AddWatcher(body);
+    Watch(body, &Watched::bodies);
     btRigidBody::btRigidBodyConstructionInfo info(body->_mass, nullptr, nullptr);
     body->_body = std::make_unique<btRigidBody>(info);
     body->_body->setUserIndex(kBodyObject);
@@ -197,7 +214,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     body->_savedVelocity = ToGlm(engineBody->getLinearVelocity());
     body->_savedAngularVelocity = ToGlm(engineBody->getAngularVelocity());
     body->_world = nullptr;
-    body->transform()->RemoveWatcher(body);
+    Unwatch(body, &Watched::bodies);
     // Its colliders stay in the world, as static geometry or with a body further up.
     std::vector<Collider*> carried = body->_solidColliders;
     carried.insert(carried.end(), body->_triggerColliders.begin(), body->_triggerColliders.end());
@@ -300,7 +317,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     if (collider->_world) return;
     collider->_world = this;
     _colliders.push_back(collider);
-    collider->transform()->AddWatcher(collider);
+    Watch(collider, &Watched::colliders);
     Bind(collider);
     if (collider->_body && !collider->_object) RebuildBody(collider->_body);
 }
@@ -313,7 +330,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     if (wasSolid) RebuildBody(body);
     std::erase(_colliders, collider);
     collider->_world = nullptr;
-    collider->transform()->RemoveWatcher(collider);
+    Unwatch(collider, &Watched::colliders);
     // A collider being destroyed without having been disabled can no longer be shown to game code.
     if (collider->IsAlive() && collider->gameObject()) _contacts->Forget(collider);
 }
@@ -467,12 +484,13 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::SyncMoved(Transform* moved) {
     if (!moved->IsWatched()) return;
-    // Bodies before colliders, as a collider on a body is placed by the body's pose.
-    for (Component* watcher : moved->watchers())
-        if (auto* body = dynamic_cast<Rigidbody*>(watcher); body && body->_world == this) SyncBody(body);
-    for (Component* watcher : moved->watchers())
-        if (auto* collider = dynamic_cast<Collider*>(watcher); collider && collider->_world == this)
-            SyncCollider(collider);
+    if (!moved->watchers().empty()) {
+        if (const auto at = _watched.find(moved); at != _watched.end()) {
+            // Bodies before colliders, as a collider on a body is placed by the body's pose.
+            for (Rigidbody* body : at->second.bodies) SyncBody(body);
+            for (Collider* collider : at->second.colliders) SyncCollider(collider);
+        }
+    }
     for (Transform* child : moved->children()) SyncMoved(child);
 }
 
