@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "PhysicsScene.h"
 #include "platform/physics/CapsuleBoxAlgorithm.h"
 
 namespace hopline::platform::testing {
@@ -135,6 +136,41 @@ TEST(CapsuleBoxTest, MeetsBoxesWhereTheEnginesGeneralTestDoes) {
                 EXPECT_LT((ours->onBox - engine->onBox).length(), 2e-3f);
             }
         }
+    }
+}
+
+using CapsuleOnBlockTest = PhysicsScene;
+
+// The pair reaches the test in either order (the one made first comes first), and a capsule off its body's centre
+// is met as a part of the body's compound shape.
+TEST_F(CapsuleOnBlockTest, ARacerLandsOnABlockAndHearsItsOwnCapsuleTouch) {
+    struct Case {
+        bool blockFirst;
+        float capsuleAbove;  // the capsule's centre above the body's
+    };
+    const Case cases[] = {{true, 0}, {false, 0}, {true, 0.5f}, {false, 0.5f}};
+    for (int i = 0; i < 4; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        const float x = 20.0f * i;
+        GameObject* block = c.blockFirst ? Box("block", {x, 0, 0}, {4, 1, 4}) : nullptr;
+        GameObject* racer = Racer("racer", {x, 2 - c.capsuleAbove, 0});
+        if (c.capsuleAbove != 0) {
+            racer->GetComponent<CapsuleCollider>()->SetCenter({0, c.capsuleAbove, 0});
+        }
+        if (!block) block = Box("block", {x, 0, 0}, {4, 1, 4});
+        ContactLog* listener = Listen(racer);
+        log.clear();
+        Steps(60);
+
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.front(), "racer collision-enter block");
+        const Collision& hit = listener->lastCollision;
+        ASSERT_GT(hit.contactCount(), 0);
+        EXPECT_EQ(hit.GetContact(0).thisCollider, racer->GetComponent<CapsuleCollider>());
+        EXPECT_NEAR(hit.GetContact(0).normal.y, 1, 1e-3f);
+        EXPECT_NEAR(hit.GetContact(0).point.y, 0.5f, 0.02f);
+        EXPECT_NEAR(racer->transform()->position().y + c.capsuleAbove, 0.5f + 1, 0.02f);
     }
 }
 
