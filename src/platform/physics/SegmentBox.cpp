@@ -96,7 +96,7 @@ SegmentBox::Approach SegmentBox::Penetration(const btVector3& from, const btVect
         t = NearestAlong(from - centre, along, feature);
     }
     const btVector3 deepest = from + along * t;
-    return {normal, deepest + normal * overlap, deepest, -overlap};
+    return {normal, deepest + normal * overlap, -overlap};
 }
 
 SegmentBox::Approach SegmentBox::Nearest(const btVector3& from, const btVector3& to, const btVector3& halfExtents) {
@@ -109,7 +109,7 @@ SegmentBox::Approach SegmentBox::Nearest(const btVector3& from, const btVector3&
     const btScalar squared = gap.length2();
     if (squared <= kTouching) return Penetration(from, along, halfExtents);
     const btScalar distance = std::sqrt(squared);
-    return {gap / distance, onBox, onSegment, distance};
+    return {gap / distance, onBox, distance};
 }
 
 }  // namespace hopline::platform

@@ -9,10 +9,9 @@ namespace hopline::platform {
 class SegmentBox {
 public:
     struct Approach {
-        btVector3 normal;     // unit, from the box towards the segment
-        btVector3 onBox;      // on the box's surface
-        btVector3 onSegment;  // the segment's nearest point, or its deepest one inside the box
-        btScalar distance;    // between the two; negative: how far the segment must move along normal to get out
+        btVector3 normal;   // unit, from the box towards the segment
+        btVector3 onBox;    // on the box's surface, nearest the segment or under its deepest point
+        btScalar distance;  // from there to the segment; negative: how far it must move along normal to get out
     };
 
     static Approach Nearest(const btVector3& from, const btVector3& to, const btVector3& halfExtents);
