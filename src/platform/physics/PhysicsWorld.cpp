@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/CapsuleBoxAlgorithm.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactDispatcher.h"
@@ -73,6 +74,8 @@ bool IsIdentity(const btTransform& pose) {
 
 PhysicsWorld::PhysicsWorld(Scene* scene)
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      _capsuleBox(std::make_unique<CapsuleBoxAlgorithm::CreateFunc>(false)),
+      _boxCapsule(std::make_unique<CapsuleBoxAlgorithm::CreateFunc>(true)),
       _dispatcher(std::make_unique<ContactDispatcher>(_configuration.get(), *this)),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _pairFilter(std::make_unique<PairFilter>(*this)),
@@ -81,6 +84,9 @@ PhysicsWorld::PhysicsWorld(Scene* scene)
       _scene(scene ? scene : Scene::Current()),
       _matrixRevision(_settings.collisionMatrix.revision()) {
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_pairFilter.get());
+    // A racer standing on a block is most of the engine's work; this pair has a closed form.
+    _dispatcher->registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, _capsuleBox.get());
+    _dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, _boxCapsule.get());
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _configuration.get());
     // Each body gets its own gravity (useGravity), so the world's stays zero.
@@ -165,13 +171,30 @@ bool PhysicsWorld::LayersMeet(const Collider* a, const Collider* b) const {
     return _settings.collisionMatrix.Collides(a->gameObject()->layer(), b->gameObject()->layer());
 }
 
+// ---- watching ----
+
+template <typename Part>
+void PhysicsWorld::Watch(Part* part, std::vector<Part*> Watched::*list) {
+    part->transform()->AddWatcher(part);
+    (_watched[part->transform()].*list).push_back(part);
+}
+
+template <typename Part>
+void PhysicsWorld::Unwatch(Part* part, std::vector<Part*> Watched::*list) {
+    part->transform()->RemoveWatcher(part);
+    const auto at = _watched.find(part->transform());
+    if (at == _watched.end()) return;
+    std::erase(at->second.*list, part);
+    if (at->second.bodies.empty() && at->second.colliders.empty()) _watched.erase(at);
+}
+
 // ---- bodies ----
 
 void PhysicsWorld::AddBody(Rigidbody* body) {
     if (body->_world) return;
     body->_world = this;
     _bodies.push_back(body);
-    body->transform()->AddWatcher(body);
+    Watch(body, &Watched::bodies);
     btRigidBody::btRigidBodyConstructionInfo info(body->_mass, nullptr, nullptr);
     body->_body = std::make_unique<btRigidBody>(info);
     body->_body->setUserIndex(kBodyObject);
@@ -191,7 +214,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     body->_savedVelocity = ToGlm(engineBody->getLinearVelocity());
     body->_savedAngularVelocity = ToGlm(engineBody->getAngularVelocity());
     body->_world = nullptr;
-    body->transform()->RemoveWatcher(body);
+    Unwatch(body, &Watched::bodies);
     // Its colliders stay in the world, as static geometry or with a body further up.
     std::vector<Collider*> carried = body->_solidColliders;
     carried.insert(carried.end(), body->_triggerColliders.begin(), body->_triggerColliders.end());
@@ -294,7 +317,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     if (collider->_world) return;
     collider->_world = this;
     _colliders.push_back(collider);
-    collider->transform()->AddWatcher(collider);
+    Watch(collider, &Watched::colliders);
     Bind(collider);
     if (collider->_body && !collider->_object) RebuildBody(collider->_body);
 }
@@ -307,7 +330,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     if (wasSolid) RebuildBody(body);
     std::erase(_colliders, collider);
     collider->_world = nullptr;
-    collider->transform()->RemoveWatcher(collider);
+    Unwatch(collider, &Watched::colliders);
     // A collider being destroyed without having been disabled can no longer be shown to game code.
     if (collider->IsAlive() && collider->gameObject()) _contacts->Forget(collider);
 }
@@ -461,12 +484,13 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::SyncMoved(Transform* moved) {
     if (!moved->IsWatched()) return;
-    // Bodies before colliders, as a collider on a body is placed by the body's pose.
-    for (Component* watcher : moved->watchers())
-        if (auto* body = dynamic_cast<Rigidbody*>(watcher); body && body->_world == this) SyncBody(body);
-    for (Component* watcher : moved->watchers())
-        if (auto* collider = dynamic_cast<Collider*>(watcher); collider && collider->_world == this)
-            SyncCollider(collider);
+    if (!moved->watchers().empty()) {
+        if (const auto at = _watched.find(moved); at != _watched.end()) {
+            // Bodies before colliders, as a collider on a body is placed by the body's pose.
+            for (Rigidbody* body : at->second.bodies) SyncBody(body);
+            for (Collider* collider : at->second.colliders) SyncCollider(collider);
+        }
+    }
     for (Transform* child : moved->children()) SyncMoved(child);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/scene/SceneSystem.h"
 
 class btBroadphaseInterface;
+struct btCollisionAlgorithmCreateFunc;
 class btCollisionConfiguration;
 class btCollisionObject;
 class btConstraintSolver;
@@ -74,6 +76,17 @@ private:
     friend class Collider;
     friend class CharacterJoint;
 
+    // This world's bodies and colliders on one transform, so a moved transform finds them without asking each of
+    // its watchers what it is.
+    struct Watched {
+        std::vector<Rigidbody*> bodies;
+        std::vector<Collider*> colliders;
+    };
+    template <typename Part>
+    void Watch(Part* part, std::vector<Part*> Watched::*list);
+    template <typename Part>
+    void Unwatch(Part* part, std::vector<Part*> Watched::*list);
+
     void AddBody(Rigidbody* body);
     void RemoveBody(Rigidbody* body);
     // Builds the body's engine object again after a change of its colliders, mass or kind.
@@ -105,6 +118,8 @@ private:
 
     PhysicsSettings _settings;
     std::unique_ptr<btCollisionConfiguration> _configuration;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> _capsuleBox;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> _boxCapsule;
     std::unique_ptr<ContactDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
     std::unique_ptr<btOverlapFilterCallback> _pairFilter;
@@ -115,6 +130,7 @@ private:
     std::vector<Rigidbody*> _bodies;
     std::vector<Collider*> _colliders;
     std::vector<CharacterJoint*> _joints;
+    std::unordered_map<const Transform*, Watched> _watched;
     Scene* _scene;
     std::vector<Transform*> _moved;  // kept for its storage
     std::uint64_t _matrixRevision = 0;
