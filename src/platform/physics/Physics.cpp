@@ -7,6 +7,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/NearestRay.h"
+#include "platform/physics/NearestSweep.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/QueryFilter.h"
 #include "platform/scene/Log.h"
@@ -41,8 +42,6 @@ PhysicsSettings* SettingsToChange() {
     return nullptr;
 }
 
-int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
-
 // How far a ray of `maxDistance` from `origin` needs to go to reach everything in the world.
 float Reach(PhysicsWorld& world, const glm::vec3& origin, float maxDistance) {
     if (maxDistance < Physics::Infinity) return maxDistance;
@@ -51,34 +50,6 @@ float Reach(PhysicsWorld& world, const glm::vec3& origin, float maxDistance) {
     const glm::vec3 corner = glm::max(glm::abs(ToGlm(low) - origin), glm::abs(ToGlm(high) - origin));
     return glm::length(corner) + kBeyondWorld;
 }
-
-class NearestSweep : public btCollisionWorld::ConvexResultCallback {
-public:
-    explicit NearestSweep(const QueryFilter& filter) : _filter(filter) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.MayAccept(proxy); }
-
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        Collider* collider = PhysicsWorld::ColliderAt(result.m_hitCollisionObject, ChildIndex(result.m_localShapeInfo));
-        if (!_filter.Accepts(collider) || result.m_hitFraction <= QueryFilter::kStartsInside ||
-            result.m_hitFraction >= m_closestHitFraction)
-            return m_closestHitFraction;
-        m_closestHitFraction = result.m_hitFraction;
-        hitCollider = collider;
-        hitPoint = result.m_hitPointLocal;  // the engine gives it in world space
-        hitNormal = normalInWorldSpace
-                        ? result.m_hitNormalLocal
-                        : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        return m_closestHitFraction;
-    }
-
-    Collider* hitCollider = nullptr;
-    btVector3 hitPoint{0, 0, 0};
-    btVector3 hitNormal{0, 0, 0};
-
-private:
-    QueryFilter _filter;
-};
 
 class Overlaps : public btCollisionWorld::ContactResultCallback {
 public:
@@ -171,13 +142,13 @@ bool Physics::BoxCast(const glm::vec3& center, const glm::vec3& halfExtents, con
     // The engine cannot sweep a flat box; a zero extent becomes a sliver a tenth of a millimetre thick.
     btBoxShape box(ToBullet(glm::max(glm::abs(halfExtents), glm::vec3(1e-4f))));
     const btQuaternion turn = ToBullet(glm::normalize(orientation));
-    NearestSweep nearest(QueryFilter(*world, layerMask, triggers));
-    world->bullet().convexSweepTest(&box, btTransform(turn, ToBullet(center)),
-                                    btTransform(turn, ToBullet(center + unit * reach)), nearest);
+    NearestSweep nearest(QueryFilter(*world, layerMask, triggers), box, btTransform(turn, ToBullet(center)),
+                         ToBullet(unit), reach);
+    nearest.Cast(world->bullet());
     if (!nearest.hitCollider) return false;
-    hit.distance = nearest.m_closestHitFraction * reach;
-    hit.point = ToGlm(nearest.hitPoint);
-    hit.normal = glm::normalize(ToGlm(nearest.hitNormal));
+    hit.distance = nearest.distance;
+    hit.point = ToGlm(nearest.point);
+    hit.normal = glm::normalize(ToGlm(nearest.normal));
     hit.collider = nearest.hitCollider;
     return true;
 }
