@@ -26,14 +26,7 @@ public:
 }  // namespace
 
 NearestRay::NearestRay(const QueryFilter& filter, const btVector3& origin, const btVector3& unit, float reach)
-    : distance(reach), _filter(filter), _origin(origin), _unit(unit), _reach(reach) {
-    // What the broadphase's walk needs to cull its boxes quickly, as the engine's own ray test sets it up.
-    for (int axis = 0; axis < 3; ++axis) {
-        m_rayDirectionInverse[axis] = unit[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / unit[axis];
-        m_signs[axis] = m_rayDirectionInverse[axis] < 0;
-    }
-    m_lambda_max = reach;
-}
+    : ShapeWalk(filter, unit, reach), distance(reach), _origin(origin), _unit(unit), _reach(reach) {}
 
 void NearestRay::Cast(btCollisionWorld& world) {
     const btVector3 end = _origin + _unit * _reach;
@@ -48,21 +41,6 @@ void NearestRay::Cast(btCollisionWorld& world) {
         return;
     }
     world.getBroadphase()->rayTest(_origin, end, *this);
-}
-
-bool NearestRay::process(const btBroadphaseProxy* proxy) {
-    if (!_filter.MayAccept(proxy)) return true;
-    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    const btCollisionShape* shape = object->getCollisionShape();
-    const btTransform& pose = object->getWorldTransform();
-    if (!shape->isCompound()) {
-        TestShape(object, shape, pose, -1);
-        return true;
-    }
-    const auto* compound = static_cast<const btCompoundShape*>(shape);
-    for (int i = 0; i < compound->getNumChildShapes(); ++i)
-        TestShape(object, compound->getChildShape(i), pose * compound->getChildTransform(i), i);
-    return true;
 }
 
 void NearestRay::TestShape(btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose,

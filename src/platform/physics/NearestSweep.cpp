@@ -28,35 +28,13 @@ public:
 
 NearestSweep::NearestSweep(const QueryFilter& filter, const btBoxShape& box, const btTransform& start,
                            const btVector3& unit, float reach)
-    : distance(reach), _filter(filter), _box(box), _start(start), _unit(unit), _reach(reach) {
-    // What the broadphase's walk needs to cull its boxes quickly, as the engine's own sweep sets it up.
-    for (int axis = 0; axis < 3; ++axis) {
-        m_rayDirectionInverse[axis] = unit[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / unit[axis];
-        m_signs[axis] = m_rayDirectionInverse[axis] < 0;
-    }
-    m_lambda_max = reach;
-}
+    : ShapeWalk(filter, unit, reach), distance(reach), _box(box), _start(start), _unit(unit), _reach(reach) {}
 
 void NearestSweep::Cast(btCollisionWorld& world) {
     // The broadphase walks the centre's path with every box widened by the moving box's own bounds.
     btVector3 low, high;
     _box.getAabb(btTransform(_start.getBasis()), low, high);
     world.getBroadphase()->rayTest(_start.getOrigin(), _start.getOrigin() + _unit * _reach, *this, low, high);
-}
-
-bool NearestSweep::process(const btBroadphaseProxy* proxy) {
-    if (!_filter.MayAccept(proxy)) return true;
-    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    const btCollisionShape* shape = object->getCollisionShape();
-    const btTransform& pose = object->getWorldTransform();
-    if (!shape->isCompound()) {
-        TestShape(object, shape, pose, -1);
-        return true;
-    }
-    const auto* compound = static_cast<const btCompoundShape*>(shape);
-    for (int i = 0; i < compound->getNumChildShapes(); ++i)
-        TestShape(object, compound->getChildShape(i), pose * compound->getChildTransform(i), i);
-    return true;
 }
 
 void NearestSweep::TestShape(btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose,

@@ -1,7 +1,5 @@
 #pragma once
-#include <btBulletCollisionCommon.h>
-
-#include "platform/physics/QueryFilter.h"
+#include "platform/physics/ShapeWalk.h"
 
 namespace hopline::platform {
 
@@ -10,7 +8,7 @@ class Collider;
 // Walks the broadphase along one box's straight sweep and keeps the nearest collider the filter accepts. Boxes,
 // alone or as parts of a body, are answered exactly by BoxSweep; every other shape by the engine's own sweep. A
 // collider the box starts inside (or touching) is passed over.
-class NearestSweep : public btBroadphaseRayCallback {
+class NearestSweep : public ShapeWalk {
 public:
     // The box starts at `start`, is `half` across, and travels `reach` along `unit` (of length one).
     NearestSweep(const QueryFilter& filter, const btBoxShape& box, const btTransform& start, const btVector3& unit,
@@ -18,7 +16,6 @@ public:
 
     // Walks the world's broadphase; the answer is in hitCollider, distance, normal and point.
     void Cast(btCollisionWorld& world);
-    bool process(const btBroadphaseProxy* proxy) override;
 
     Collider* hitCollider = nullptr;
     float distance;
@@ -26,13 +23,12 @@ public:
     btVector3 point{0, 0, 0};
 
 private:
-    // One shape of `object` at `pose`; `childIndex` is its place in a body's compound shape, or -1.
-    void TestShape(btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose, int childIndex);
+    void TestShape(btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose,
+                   int childIndex) override;
     void TestByEngine(btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose,
                       int childIndex);
     void Offer(Collider* collider, float at, const btVector3& facing, const btVector3& where);
 
-    QueryFilter _filter;
     const btBoxShape& _box;
     btTransform _start;
     btVector3 _unit;
