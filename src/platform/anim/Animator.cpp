@@ -97,6 +97,7 @@ Animator::~Animator() = default;
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
     _values.clear();
+    _keySlots.clear();
     if (_controller)
         for (const auto& p : _controller->parameters) _values.push_back(p.defaultValue);
     FindRoutes();
@@ -187,6 +188,22 @@ const float* Animator::ParameterSlot(std::string_view name, AnimatorParameterTyp
     return nullptr;
 }
 
+float* Animator::KeySlot(const AnimatorKey& key, AnimatorParameterType type) {
+    return const_cast<float*>(std::as_const(*this).KeySlot(key, type));
+}
+
+const float* Animator::KeySlot(const AnimatorKey& key, AnimatorParameterType type) const {
+    constexpr int kTypes = static_cast<int>(AnimatorParameterType::Trigger) + 1;
+    const std::size_t at = static_cast<std::size_t>(key.id() * kTypes + static_cast<int>(type));
+    if (at >= _keySlots.size()) _keySlots.resize(at + 1, kUnseen);
+    if (_keySlots[at] == kUnseen) {
+        // The name's own lookup, which warns once where the controller lacks it.
+        const float* slot = ParameterSlot(key.name(), type);
+        _keySlots[at] = slot ? static_cast<int>(slot - _values.data()) : kNoSlot;
+    }
+    return _keySlots[at] == kNoSlot ? nullptr : &_values[_keySlots[at]];
+}
+
 void Animator::WarnOnce(std::string_view what) const {
     if (std::find(_warned.begin(), _warned.end(), what) != _warned.end()) return;
     _warned.emplace_back(what);
@@ -220,6 +237,16 @@ float Animator::GetFloat(std::string_view name) const {
 int Animator::GetInteger(std::string_view name) const {
     const float* slot = ParameterSlot(name, AnimatorParameterType::Int);
     return slot ? static_cast<int>(std::lround(*slot)) : 0;
+}
+void Animator::SetBool(const AnimatorKey& key, bool value) {
+    if (float* slot = KeySlot(key, AnimatorParameterType::Bool)) *slot = value ? 1.0f : 0.0f;
+}
+void Animator::SetFloat(const AnimatorKey& key, float value) {
+    if (float* slot = KeySlot(key, AnimatorParameterType::Float)) *slot = value;
+}
+bool Animator::GetBool(const AnimatorKey& key) const {
+    const float* slot = KeySlot(key, AnimatorParameterType::Bool);
+    return slot && *slot != 0;
 }
 bool Animator::HasParameter(std::string_view name) const {
     return _controller && _controller->FindParameter(name) != nullptr;
