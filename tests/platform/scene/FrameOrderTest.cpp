@@ -314,6 +314,26 @@ TEST(TransformTest, AWorldPoseAskedForBeforeAChangeAboveFollowsIt) {
     EXPECT_NEAR(child->position().x, 2, 1e-5);
 }
 
+// A world rotation asked for alone, with no world matrix worked out, follows the turns above it as well.
+TEST(TransformTest, AWorldRotationAskedForBeforeATurnAboveFollowsIt) {
+    Scene scene;
+    auto* top = scene.CreateGameObject("top")->transform();
+    auto* middle = scene.CreateGameObject("middle", top)->transform();
+    auto* child = scene.CreateGameObject("child", middle)->transform();
+    auto* other = scene.CreateGameObject("other")->transform();
+    EXPECT_NEAR(child->forward().z, 1, 1e-5);
+    top->SetEulerAngles({0, 90, 0});
+    EXPECT_NEAR(child->forward().x, 1, 1e-5);
+    middle->SetLocalEulerAngles({0, 90, 0});
+    EXPECT_NEAR(child->forward().z, -1, 1e-5);
+    other->SetEulerAngles({0, -90, 0});
+    child->SetParent(other, false);
+    EXPECT_NEAR(child->forward().x, -1, 1e-5) << "a new parent's turn, the local one kept";
+    child->SetRotation(glm::quat(1, 0, 0, 0));
+    EXPECT_NEAR(child->forward().z, 1, 1e-5);
+    EXPECT_NEAR(child->localEulerAngles().y, 90, 1e-3);
+}
+
 // Writing the value a transform already has is no change: nothing that mirrors the transform has to look again.
 TEST(TransformTest, OnlyARealChangeMovesTheStampAndListsAWatchedTransform) {
     Scene scene;
