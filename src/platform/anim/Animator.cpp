@@ -145,7 +145,7 @@ void Animator::FindRoutes() {
     if (!_controller) return;
     const auto& parameters = _controller->parameters;
     for (const AnimatorLayer& layer : _controller->layers) {
-        std::vector<Route>& routes = _routes.emplace_back();
+        std::vector<std::vector<Route>>& routes = _routes.emplace_back(layer.states.size());
         std::vector<Route>& anyRoutes = _anyRoutes.emplace_back();
         for (const AnimatorTransition& t : layer.transitions) {
             const bool any = t.from == AnimatorController::AnyState;
@@ -156,7 +156,10 @@ void Animator::FindRoutes() {
                 const AnimatorParameter* p = _controller->FindParameter(c.parameter);
                 route.parameters.push_back(p ? static_cast<int>(p - parameters.data()) : -1);
             }
-            (any ? anyRoutes : routes).push_back(std::move(route));
+            if (any)
+                anyRoutes.push_back(std::move(route));
+            else
+                routes[static_cast<std::size_t>(route.from - layer.states.data())].push_back(std::move(route));
         }
     }
 }
@@ -411,9 +414,9 @@ bool Animator::TryTransitions(int layer) {
         Enter(layer, route.to, 0, route.transition->duration);
         return true;
     }
-    if (l.next) return false;
-    for (const Route& route : _routes[layer]) {
-        if (route.from != l.current) continue;
+    if (l.next || !l.current) return false;
+    const AnimatorState* states = _controller->layers[layer].states.data();
+    for (const Route& route : _routes[layer][static_cast<std::size_t>(l.current - states)]) {
         if (route.transition->exitTime && l.time < *route.transition->exitTime) continue;
         if (!ConditionsHold(route)) continue;
         ConsumeTriggers(route);

@@ -168,7 +168,8 @@ private:
     static constexpr int kNoSlot = -1;
     static constexpr int kUnseen = -2;
     std::vector<LayerState> _layers;
-    std::vector<std::vector<Route>> _routes;     // from a state, by layer, in the controller's order
+    // By layer, then by the state they leave (in the order of the layer's states), each in the controller's order.
+    std::vector<std::vector<std::vector<Route>>> _routes;
     std::vector<std::vector<Route>> _anyRoutes;  // from "Any State", by layer, in the controller's order
     std::vector<std::vector<Played>> _played;    // by layer, in the order of the layer's states
     std::vector<Behaviour> _behaviours;
