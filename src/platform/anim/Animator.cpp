@@ -62,20 +62,20 @@ float Phase(const AnimatorState& state, float normalizedTime) {
     return normalizedTime - std::floor(normalizedTime);
 }
 
-bool ConditionHolds(const AnimatorCondition& c, float value) {
-    switch (c.mode) {
+bool ConditionHolds(AnimatorConditionMode mode, float threshold, float value) {
+    switch (mode) {
         case AnimatorConditionMode::If:
             return value != 0;
         case AnimatorConditionMode::IfNot:
             return value == 0;
         case AnimatorConditionMode::Greater:
-            return value > c.threshold;
+            return value > threshold;
         case AnimatorConditionMode::Less:
-            return value < c.threshold;
+            return value < threshold;
         case AnimatorConditionMode::Equals:
-            return std::lround(value) == std::lround(c.threshold);
+            return std::lround(value) == std::lround(threshold);
         case AnimatorConditionMode::NotEqual:
-            return std::lround(value) != std::lround(c.threshold);
+            return std::lround(value) != std::lround(threshold);
     }
     return false;
 }
@@ -154,7 +154,7 @@ void Animator::FindRoutes() {
             if (!any && !route.from) continue;
             for (const AnimatorCondition& c : t.conditions) {
                 const AnimatorParameter* p = _controller->FindParameter(c.parameter);
-                route.parameters.push_back(p ? static_cast<int>(p - parameters.data()) : -1);
+                route.checks.push_back({p ? static_cast<int>(p - parameters.data()) : -1, c.mode, c.threshold});
             }
             if (any)
                 anyRoutes.push_back(std::move(route));
@@ -389,17 +389,15 @@ void Animator::NotifyExit(int layer, const AnimatorState* state, float normalize
 // ---- Transitions ----
 
 bool Animator::ConditionsHold(const Route& route) const {
-    const auto& conditions = route.transition->conditions;
-    for (std::size_t i = 0; i < conditions.size(); ++i) {
-        const int slot = route.parameters[i];
-        if (!ConditionHolds(conditions[i], slot < 0 ? 0 : _values[slot])) return false;
-    }
+    for (const Check& check : route.checks)
+        if (!ConditionHolds(check.mode, check.threshold, check.slot < 0 ? 0 : _values[check.slot])) return false;
     return true;
 }
 
 void Animator::ConsumeTriggers(const Route& route) {
-    for (const int slot : route.parameters)
-        if (slot >= 0 && _controller->parameters[slot].type == AnimatorParameterType::Trigger) _values[slot] = 0;
+    for (const Check& check : route.checks)
+        if (check.slot >= 0 && _controller->parameters[check.slot].type == AnimatorParameterType::Trigger)
+            _values[check.slot] = 0;
 }
 
 // "Any State" transitions come first and may cut into a cross-fade; a state's own transitions wait for the

@@ -112,13 +112,19 @@ private:
         std::string state;
         std::unique_ptr<StateMachineBehaviour> behaviour;
     };
+    // A condition as a step tests it: its parameter's slot, -1 where the controller has no such parameter.
+    struct Check {
+        int slot;
+        AnimatorConditionMode mode;
+        float threshold;
+    };
     // A transition with its states and parameters looked up once, when the controller is set, since every
     // step of every layer tries its transitions.
     struct Route {
         const AnimatorTransition* transition;
         const AnimatorState* from;  // null for "Any State"
         const AnimatorState* to;
-        std::vector<int> parameters;  // of each condition, -1 where the controller has no such parameter
+        std::vector<Check> checks;  // one for each condition, in order
     };
 
     // What a state plays, its clips and parameters looked up once when the controller is set, since every step
