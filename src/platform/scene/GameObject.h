@@ -132,8 +132,8 @@ private:
     bool _activeSelf = true;
     bool _destroying = false;
     Transform _transform{this};
+    mutable std::vector<Lookup> _lookups;  // before the components, so that it outlives them
     std::vector<std::unique_ptr<Component>> _components;
-    mutable std::vector<Lookup> _lookups;
 };
 
 }  // namespace hopline::platform
