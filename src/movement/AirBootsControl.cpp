@@ -6,6 +6,7 @@
 
 #include "course/AirBootsPlatform.h"
 #include "movement/Controller.h"
+#include "movement/RacerAnimKeys.h"
 #include "movement/RacerParts.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ForceMode.h"
@@ -125,7 +126,7 @@ platform::Task AirBootsControl::Turn(glm::vec3 startDirection) {
 void AirBootsControl::JumpOnAirBoots() {
     StopControl();
     Controller* control = parts->control;
-    control->SetAnimBool("OnGround", false);
+    control->SetAnimBool(RacerAnimKeys::OnGround, false);
     control->SetAnimBool("OnAirBoots", false);
     control->SetAnimBool("isJumped", true);
     control->ResetVelocity();

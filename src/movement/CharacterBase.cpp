@@ -15,11 +15,11 @@ void Show(const platform::Ref<platform::GameObject>& object, bool state) {
     if (auto* o = object.Get()) o->SetActive(state);
 }
 
-// Turns the mark so that its right axis is `direction`, keeping it upright.
-void FaceRight(platform::Transform* mark, const glm::vec3& direction) {
+// The marks' world turn that puts their right axis along `direction`, keeping them upright.
+glm::quat FacingRight(const glm::vec3& direction) {
     const glm::vec3 right = glm::normalize(direction);
     const glm::vec3 up(0, 1, 0);
-    mark->SetRotation(glm::quatLookAtLH(glm::cross(right, up), up));
+    return glm::quatLookAtLH(glm::cross(right, up), up);
 }
 
 }  // namespace
@@ -45,10 +45,11 @@ void CharacterBase::UpdateRank(int rank) {
 }
 
 void CharacterBase::SetIconsDirection(const glm::vec3& direction) {
-    if (auto* c = crown.Get()) FaceRight(c->transform(), direction);
-    if (auto* s = skull.Get()) FaceRight(s->transform(), direction);
+    const glm::quat facing = FacingRight(direction);
+    if (auto* c = crown.Get()) c->transform()->SetRotation(facing);
+    if (auto* s = skull.Get()) s->transform()->SetRotation(facing);
     if (auto* label = rankField.Get()) {
-        if (auto* parent = label->transform()->parent()) FaceRight(parent, direction);
+        if (auto* parent = label->transform()->parent()) parent->SetRotation(facing);
     }
 }
 

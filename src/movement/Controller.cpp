@@ -484,6 +484,18 @@ void Controller::SetAnimTrigger(std::string_view triggerName) {
 
 bool Controller::GetAnimBool(std::string_view animName) const { return currentAnim && currentAnim->GetBool(animName); }
 
+void Controller::SetAnimBool(const platform::AnimatorKey& key, bool animState) {
+    if (currentAnim) currentAnim->SetBool(key, animState);
+}
+
+void Controller::SetAnimFloat(const platform::AnimatorKey& key, float animState) {
+    if (currentAnim) currentAnim->SetFloat(key, animState);
+}
+
+bool Controller::GetAnimBool(const platform::AnimatorKey& key) const {
+    return currentAnim && currentAnim->GetBool(key);
+}
+
 void Controller::PlayAnim(std::string_view name, int layer, float time) {
     if (currentAnim) currentAnim->Play(name, layer, time);
 }

@@ -18,6 +18,7 @@
 namespace hopline::platform {
 enum class ForceMode;
 class Animator;
+class AnimatorKey;
 class CapsuleCollider;
 class Rigidbody;
 class Material;
@@ -198,6 +199,9 @@ public:
     void SetAnimFloat(std::string_view animName, float animState);
     void SetAnimTrigger(std::string_view triggerName);
     bool GetAnimBool(std::string_view animName) const;
+    void SetAnimBool(const platform::AnimatorKey& key, bool animState);
+    void SetAnimFloat(const platform::AnimatorKey& key, float animState);
+    bool GetAnimBool(const platform::AnimatorKey& key) const;
     void PlayAnim(std::string_view name, int layer, float time);
     void SetAnimPlay(std::string_view name, int layer, float time) { PlayAnim(name, layer, time); }
 

@@ -4,6 +4,7 @@
 #include "movement/Controller.h"
 #include "movement/LadderControl.h"
 #include "movement/PoleControl.h"
+#include "movement/RacerAnimKeys.h"
 #include "movement/RacerMoments.h"
 #include "movement/RacerParts.h"
 #include "movement/RopeControl.h"
@@ -91,7 +92,7 @@ void JumpManager::NomalJump(float jumpPower) {
     // A jump off a zipline with the air jump still free shows only the second half of the take-off.
     if (parts->control->GetState() != PlayerState::OnGround && !parts->control->IsDoubleJumped()) {
         parts->control->PlayAnim("Jump Start", 0, 0.5f);
-        parts->control->SetAnimBool("OnWall", false);
+        parts->control->SetAnimBool(RacerAnimKeys::OnWall, false);
     } else {
         parts->control->PlayAnim("Jump Start", 0, 0);
     }

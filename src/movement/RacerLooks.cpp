@@ -5,6 +5,7 @@
 
 #include "movement/CharacterBase.h"
 #include "movement/Controller.h"
+#include "movement/RacerAnimKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
@@ -18,15 +19,16 @@ platform::Transform* RacerLooks::Model() const {
 void RacerLooks::FeedAnimator() {
     const glm::vec3 velocity = _racer.GetRigidbody()->velocity();
     // The run animation never freezes at a standstill.
-    _racer.SetAnimFloat("SpeedMultiplier", velocity.x == 0 ? 1.0f : std::fabs(velocity.x / _racer.moveSpeed));
+    _racer.SetAnimFloat(RacerAnimKeys::SpeedMultiplier,
+                        velocity.x == 0 ? 1.0f : std::fabs(velocity.x / _racer.moveSpeed));
     if (auto* model = _racer.activeCharacter.Get()) {
         model->SetStepState(_racer.playerState == PlayerState::OnGround && velocity.x != 0);
         model->SetSlideState(false);
-        model->SetSlideState(_racer.GetAnimBool("isSliding"));
+        model->SetSlideState(_racer.GetAnimBool(RacerAnimKeys::Sliding));
     }
     // Gadgets turn the model themselves in their states.
     if (IsRunningState(_racer.playerState)) UpdateRotation(_racer.moveDirection);
-    _racer.SetAnimFloat("YVelocity", velocity.y);
+    _racer.SetAnimFloat(RacerAnimKeys::YVelocity, velocity.y);
     if (auto* model = _racer.activeCharacter.Get()) model->SetIconsDirection({1, 0, 0});
 }
 

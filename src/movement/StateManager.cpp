@@ -5,6 +5,7 @@
 #include "course/Ramp.h"
 #include "course/SlidePlatform.h"
 #include "movement/Controller.h"
+#include "movement/RacerAnimKeys.h"
 #include "movement/RacerMoments.h"
 #include "movement/RacerParts.h"
 #include "movement/RacerProbes.h"
@@ -65,7 +66,7 @@ void StateManager::ProbeSlide(platform::Collider* below) {
     auto* slide = Carries<SlidePlatform>(below);
     if (!slide) return;
     parts->control->SetMoveDirection(slide->GetExitDirection());
-    if (!parts->control->GetAnimBool("isSliding")) EnterSlide(slide);
+    if (!parts->control->GetAnimBool(RacerAnimKeys::Sliding)) EnterSlide(slide);
 }
 
 void StateManager::Land(platform::Collider* ground) {
@@ -76,14 +77,14 @@ void StateManager::Land(platform::Collider* ground) {
     if (fromWall && (!parts->control->IsAreaForceApplyed() || parts->control->GetWallDirectionState())) {
         parts->control->ReverseMoveDirection();
     }
-    parts->control->SetAnimBool("isFlipPlatform", Carries<FlipPlatform>(ground) != nullptr);
+    parts->control->SetAnimBool(RacerAnimKeys::FlipPlatform, Carries<FlipPlatform>(ground) != nullptr);
     parts->control->UpdateState(PlayerState::OnGround);
-    parts->control->SetAnimBool("OnGround", true);
-    parts->control->SetAnimBool("OnWall", false);
+    parts->control->SetAnimBool(RacerAnimKeys::OnGround, true);
+    parts->control->SetAnimBool(RacerAnimKeys::OnWall, false);
     parts->control->SetDoubleJumpState(false);
     parts->control->ResetLastPlatform();
     if (!Carries<ForceArea>(ground)) parts->control->ResetAreaForce();
-    if (!Carries<SlidePlatform>(ground) && parts->control->GetAnimBool("isSliding")) LeaveSlide();
+    if (!Carries<SlidePlatform>(ground) && parts->control->GetAnimBool(RacerAnimKeys::Sliding)) LeaveSlide();
 }
 
 bool StateManager::TouchWall(platform::Collider* wall) {
@@ -93,21 +94,21 @@ bool StateManager::TouchWall(platform::Collider* wall) {
     parts->control->ResetLastPlatform();
     if (JustJumped() && parts->control->IsAreaForceApplyed() && parts->control->GetWallDirectionState())
         parts->control->ResetAreaForce();
-    if (parts->control->GetAnimBool("isSliding")) LeaveSlide();
+    if (parts->control->GetAnimBool(RacerAnimKeys::Sliding)) LeaveSlide();
     parts->control->SetDoubleJumpState(true);
     const float vy = VerticalSpeed();
     if (vy > 0) {
         parts->control->UpdateState(PlayerState::ClimbingUp);
-        parts->control->SetAnimBool("OnGround", false);
-        parts->control->SetAnimBool("OnWall", false);
+        parts->control->SetAnimBool(RacerAnimKeys::OnGround, false);
+        parts->control->SetAnimBool(RacerAnimKeys::OnWall, false);
         return true;
     }
     if (vy < 0) {
         // The wall-slide pull grows from the moment the slide begins.
         if (parts->control->GetState() != PlayerState::ClimbingDown) parts->control->UpdateClimbTime();
         parts->control->UpdateState(PlayerState::ClimbingDown);
-        parts->control->SetAnimBool("OnGround", false);
-        parts->control->SetAnimBool("OnWall", vy < -0.35f);
+        parts->control->SetAnimBool(RacerAnimKeys::OnGround, false);
+        parts->control->SetAnimBool(RacerAnimKeys::OnWall, vy < -0.35f);
         return true;
     }
     return false;
@@ -116,16 +117,16 @@ bool StateManager::TouchWall(platform::Collider* wall) {
 void StateManager::Airborne() {
     if (parts->control->GetState() != PlayerState::OnAir) {
         parts->control->UpdateState(PlayerState::OnAir);
-        parts->control->SetAnimBool("OnGround", false);
-        parts->control->SetAnimBool("OnWall", false);
-        parts->control->SetAnimBool("isFlipPlatform", false);
+        parts->control->SetAnimBool(RacerAnimKeys::OnGround, false);
+        parts->control->SetAnimBool(RacerAnimKeys::OnWall, false);
+        parts->control->SetAnimBool(RacerAnimKeys::FlipPlatform, false);
         // True for a take-off by a jump, false for running off an edge.
         const bool jumped = JustJumped();
         parts->control->SetAnimBool("isJumped", jumped);
-        if (jumped && parts->control->GetAnimBool("isSliding")) LeaveSlide();
+        if (jumped && parts->control->GetAnimBool(RacerAnimKeys::Sliding)) LeaveSlide();
     }
     // A racer flying over a gap in a slide keeps sliding while another slide part is not far below.
-    if (parts->control->GetAnimBool("isSliding") &&
+    if (parts->control->GetAnimBool(RacerAnimKeys::Sliding) &&
         !Carries<SlidePlatform>(GroundBelow(GroundReach() + SlideGapReach))) {
         LeaveSlide();
     }
@@ -135,13 +136,13 @@ void StateManager::EnterSlide(SlidePlatform* slide) {
     // A racer that just jumped off a slide does not re-enter it.
     if (JustJumped()) return;
     const float factor = slide->GetSlidePower(transform()->position());
-    parts->control->SetAnimBool("isSliding", true);
+    parts->control->SetAnimBool(RacerAnimKeys::Sliding, true);
     parts->control->PlayAnim("Slide Start", 0, 0);
     parts->control->UpdateSpeedMultiplier(factor);
 }
 
 void StateManager::LeaveSlide() {
-    parts->control->SetAnimBool("isSliding", false);
+    parts->control->SetAnimBool(RacerAnimKeys::Sliding, false);
     parts->control->SetSpeedMultiplier(1);
 }
 

@@ -62,20 +62,20 @@ float Phase(const AnimatorState& state, float normalizedTime) {
     return normalizedTime - std::floor(normalizedTime);
 }
 
-bool ConditionHolds(const AnimatorCondition& c, float value) {
-    switch (c.mode) {
+bool ConditionHolds(AnimatorConditionMode mode, float threshold, float value) {
+    switch (mode) {
         case AnimatorConditionMode::If:
             return value != 0;
         case AnimatorConditionMode::IfNot:
             return value == 0;
         case AnimatorConditionMode::Greater:
-            return value > c.threshold;
+            return value > threshold;
         case AnimatorConditionMode::Less:
-            return value < c.threshold;
+            return value < threshold;
         case AnimatorConditionMode::Equals:
-            return std::lround(value) == std::lround(c.threshold);
+            return std::lround(value) == std::lround(threshold);
         case AnimatorConditionMode::NotEqual:
-            return std::lround(value) != std::lround(c.threshold);
+            return std::lround(value) != std::lround(threshold);
     }
     return false;
 }
@@ -97,6 +97,7 @@ Animator::~Animator() = default;
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
     _values.clear();
+    _keySlots.clear();
     if (_controller)
         for (const auto& p : _controller->parameters) _values.push_back(p.defaultValue);
     FindRoutes();
@@ -144,7 +145,7 @@ void Animator::FindRoutes() {
     if (!_controller) return;
     const auto& parameters = _controller->parameters;
     for (const AnimatorLayer& layer : _controller->layers) {
-        std::vector<Route>& routes = _routes.emplace_back();
+        std::vector<std::vector<Route>>& routes = _routes.emplace_back(layer.states.size());
         std::vector<Route>& anyRoutes = _anyRoutes.emplace_back();
         for (const AnimatorTransition& t : layer.transitions) {
             const bool any = t.from == AnimatorController::AnyState;
@@ -153,9 +154,12 @@ void Animator::FindRoutes() {
             if (!any && !route.from) continue;
             for (const AnimatorCondition& c : t.conditions) {
                 const AnimatorParameter* p = _controller->FindParameter(c.parameter);
-                route.parameters.push_back(p ? static_cast<int>(p - parameters.data()) : -1);
+                route.checks.push_back({p ? static_cast<int>(p - parameters.data()) : -1, c.mode, c.threshold});
             }
-            (any ? anyRoutes : routes).push_back(std::move(route));
+            if (any)
+                anyRoutes.push_back(std::move(route));
+            else
+                routes[static_cast<std::size_t>(route.from - layer.states.data())].push_back(std::move(route));
         }
     }
 }
@@ -185,6 +189,22 @@ const float* Animator::ParameterSlot(std::string_view name, AnimatorParameterTyp
     }
     WarnOnce(fmt::format("Animator has no parameter \"{}\"", name));
     return nullptr;
+}
+
+float* Animator::KeySlot(const AnimatorKey& key, AnimatorParameterType type) {
+    return const_cast<float*>(std::as_const(*this).KeySlot(key, type));
+}
+
+const float* Animator::KeySlot(const AnimatorKey& key, AnimatorParameterType type) const {
+    constexpr int kTypes = static_cast<int>(AnimatorParameterType::Trigger) + 1;
+    const std::size_t at = static_cast<std::size_t>(key.id() * kTypes + static_cast<int>(type));
+    if (at >= _keySlots.size()) _keySlots.resize(at + 1, kUnseen);
+    if (_keySlots[at] == kUnseen) {
+        // The name's own lookup, which warns once where the controller lacks it.
+        const float* slot = ParameterSlot(key.name(), type);
+        _keySlots[at] = slot ? static_cast<int>(slot - _values.data()) : kNoSlot;
+    }
+    return _keySlots[at] == kNoSlot ? nullptr : &_values[_keySlots[at]];
 }
 
 void Animator::WarnOnce(std::string_view what) const {
@@ -220,6 +240,16 @@ float Animator::GetFloat(std::string_view name) const {
 int Animator::GetInteger(std::string_view name) const {
     const float* slot = ParameterSlot(name, AnimatorParameterType::Int);
     return slot ? static_cast<int>(std::lround(*slot)) : 0;
+}
+void Animator::SetBool(const AnimatorKey& key, bool value) {
+    if (float* slot = KeySlot(key, AnimatorParameterType::Bool)) *slot = value ? 1.0f : 0.0f;
+}
+void Animator::SetFloat(const AnimatorKey& key, float value) {
+    if (float* slot = KeySlot(key, AnimatorParameterType::Float)) *slot = value;
+}
+bool Animator::GetBool(const AnimatorKey& key) const {
+    const float* slot = KeySlot(key, AnimatorParameterType::Bool);
+    return slot && *slot != 0;
 }
 bool Animator::HasParameter(std::string_view name) const {
     return _controller && _controller->FindParameter(name) != nullptr;
@@ -359,17 +389,15 @@ void Animator::NotifyExit(int layer, const AnimatorState* state, float normalize
 // ---- Transitions ----
 
 bool Animator::ConditionsHold(const Route& route) const {
-    const auto& conditions = route.transition->conditions;
-    for (std::size_t i = 0; i < conditions.size(); ++i) {
-        const int slot = route.parameters[i];
-        if (!ConditionHolds(conditions[i], slot < 0 ? 0 : _values[slot])) return false;
-    }
+    for (const Check& check : route.checks)
+        if (!ConditionHolds(check.mode, check.threshold, check.slot < 0 ? 0 : _values[check.slot])) return false;
     return true;
 }
 
 void Animator::ConsumeTriggers(const Route& route) {
-    for (const int slot : route.parameters)
-        if (slot >= 0 && _controller->parameters[slot].type == AnimatorParameterType::Trigger) _values[slot] = 0;
+    for (const Check& check : route.checks)
+        if (check.slot >= 0 && _controller->parameters[check.slot].type == AnimatorParameterType::Trigger)
+            _values[check.slot] = 0;
 }
 
 // "Any State" transitions come first and may cut into a cross-fade; a state's own transitions wait for the
@@ -384,9 +412,9 @@ bool Animator::TryTransitions(int layer) {
         Enter(layer, route.to, 0, route.transition->duration);
         return true;
     }
-    if (l.next) return false;
-    for (const Route& route : _routes[layer]) {
-        if (route.from != l.current) continue;
+    if (l.next || !l.current) return false;
+    const AnimatorState* states = _controller->layers[layer].states.data();
+    for (const Route& route : _routes[layer][static_cast<std::size_t>(l.current - states)]) {
         if (route.transition->exitTime && l.time < *route.transition->exitTime) continue;
         if (!ConditionsHold(route)) continue;
         ConsumeTriggers(route);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorKey.h"
 #include "platform/anim/AnimatorStateInfo.h"
 #include "platform/anim/Pose.h"
 #include "platform/anim/StateMachineBehaviour.h"
@@ -47,6 +48,10 @@ public:
     float GetFloat(std::string_view name) const;
     int GetInteger(std::string_view name) const;
     bool HasParameter(std::string_view name) const;
+    // The same, by a key whose slot this animator finds once for its controller.
+    void SetBool(const AnimatorKey& key, bool value);
+    void SetFloat(const AnimatorKey& key, float value);
+    bool GetBool(const AnimatorKey& key) const;
 
     // Starts `state` on `layer` at once at `normalizedTime`, cutting any cross-fade. Playing the state that
     // already runs only moves its time. The pose of this frame is taken at exactly that time.
@@ -107,13 +112,19 @@ private:
         std::string state;
         std::unique_ptr<StateMachineBehaviour> behaviour;
     };
+    // A condition as a step tests it: its parameter's slot, -1 where the controller has no such parameter.
+    struct Check {
+        int slot;
+        AnimatorConditionMode mode;
+        float threshold;
+    };
     // A transition with its states and parameters looked up once, when the controller is set, since every
     // step of every layer tries its transitions.
     struct Route {
         const AnimatorTransition* transition;
         const AnimatorState* from;  // null for "Any State"
         const AnimatorState* to;
-        std::vector<int> parameters;  // of each condition, -1 where the controller has no such parameter
+        std::vector<Check> checks;  // one for each condition, in order
     };
 
     // What a state plays, its clips and parameters looked up once when the controller is set, since every step
@@ -151,12 +162,20 @@ private:
     void WritePose();
     float* ParameterSlot(std::string_view name, AnimatorParameterType type);
     const float* ParameterSlot(std::string_view name, AnimatorParameterType type) const;
+    float* KeySlot(const AnimatorKey& key, AnimatorParameterType type);
+    const float* KeySlot(const AnimatorKey& key, AnimatorParameterType type) const;
     void WarnOnce(std::string_view what) const;
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<float> _values;  // by the controller's parameter order
+    // By key and type: the index in _values, kNoSlot where the controller has no such parameter, kUnseen before
+    // the key's first use with this controller.
+    mutable std::vector<int> _keySlots;
+    static constexpr int kNoSlot = -1;
+    static constexpr int kUnseen = -2;
     std::vector<LayerState> _layers;
-    std::vector<std::vector<Route>> _routes;     // from a state, by layer, in the controller's order
+    // By layer, then by the state they leave (in the order of the layer's states), each in the controller's order.
+    std::vector<std::vector<std::vector<Route>>> _routes;
     std::vector<std::vector<Route>> _anyRoutes;  // from "Any State", by layer, in the controller's order
     std::vector<std::vector<Played>> _played;    // by layer, in the order of the layer's states
     std::vector<Behaviour> _behaviours;

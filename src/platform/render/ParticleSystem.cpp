@@ -80,7 +80,9 @@ void ParticleSystem::Update() {
         return;
     }
     _spawnDebt += rate * dt;
-    const glm::vec3 at = transform()->position();
+    // Where the effect is matters only to a particle made now.
+    if (_spawnDebt < 1) return;
+    const glm::vec3 at = _particlesOn ? transform()->position() : glm::vec3(0);
     for (; _spawnDebt >= 1; _spawnDebt -= 1) Spawn(at);
 }
 

@@ -52,6 +52,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
     _components.push_back(std::move(component));
+    ForgetLookups();
     _scene->Register(c);
     if (!activeInHierarchy()) return;
     c->_awoken = true;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -51,11 +52,16 @@ public:
         return raw;
     }
 
+    // The answer for each type asked is kept until a component is added or destroyed, as a racer asks the same
+    // objects for the same types every step and a cast through every component is dear.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
-        return nullptr;
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& kept : _lookups)
+            if (kept.type == type) return static_cast<T*>(kept.found);
+        T* found = FindComponent<T>();
+        _lookups.push_back({type, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -99,7 +105,20 @@ private:
         for (T* t : GetComponents<T>()) found.push_back(t);
         for (Transform* child : _transform.children()) child->gameObject()->CollectInChildren(found, includeInactive);
     }
+    struct Lookup {
+        const std::type_info* type;
+        void* found;  // the T* itself, so that a cast to an interface comes back as it went in
+    };
+
+    template <class T>
+    T* FindComponent() const {
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
+        return nullptr;
+    }
     static bool IsGone(const Component* c);
+    // A component came or went, so every kept answer may be wrong.
+    void ForgetLookups() { _lookups.clear(); }
     void Attach(std::unique_ptr<Component> component);
     // Brings this object's components (and its active children's) in line with activeInHierarchy.
     void PropagateActive(bool nowActive);
@@ -113,6 +132,7 @@ private:
     bool _activeSelf = true;
     bool _destroying = false;
     Transform _transform{this};
+    mutable std::vector<Lookup> _lookups;  // before the components, so that it outlives them
     std::vector<std::unique_ptr<Component>> _components;
 };
 

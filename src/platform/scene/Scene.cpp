@@ -209,6 +209,7 @@ void Scene::DestroyNow(GameObject* object) {
         if (c->_awoken) Guard("OnDestroy", c.get(), [&c] { c->OnDestroy(); });
         c->_destroyed = true;
         c->MarkDestroyed();
+        object->ForgetLookups();
     }
     if (object->_transform._moved) std::erase(_movedTransforms, &object->_transform);
     if (Transform* parent = object->_transform.parent()) parent->DetachChild(&object->_transform);
@@ -233,6 +234,7 @@ void Scene::FlushDestroyed() {
             if (c->_awoken) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
             c->_destroyed = true;
             c->MarkDestroyed();
+            c->_gameObject->ForgetLookups();
         }
         auto objects = std::move(_pendingObjects);
         _pendingObjects.clear();

@@ -122,7 +122,13 @@ std::uint64_t Transform::worldChangeStamp() const {
     return stamp;
 }
 
-glm::quat Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+glm::quat Transform::rotation() const {
+    if (!_rotationKnown) {
+        _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+        _rotationKnown = true;
+    }
+    return _worldRotation;
+}
 
 void Transform::SetRotation(const glm::quat& world) {
     SetLocalRotation(_parent ? glm::inverse(_parent->rotation()) * world : world);

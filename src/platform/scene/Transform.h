@@ -100,12 +100,13 @@ private:
         ForgetWorld();
         if (_watchedBelow > 0 && !_moved) NoteMoved();
     }
-    // A transform knows its world matrix only while its parents know theirs, so the walk stops at the first
-    // transform that has nothing to forget.
+    // A transform knows its world matrix or rotation only while its parents know theirs, so the walk stops at the
+    // first transform that has nothing to forget.
     void ForgetWorld() {
-        if (!_worldKnown) return;
+        if (!_worldKnown && !_rotationKnown) return;
         _worldKnown = false;
         _inverseKnown = false;
+        _rotationKnown = false;
         for (Transform* child : _children) child->ForgetWorld();
     }
     void NoteMoved();
@@ -124,11 +125,14 @@ private:
     std::vector<Component*> _watchers;
     int _watchedBelow = 0;  // watchers on this transform and under it
     bool _moved = false;    // on the scene's list of moved transforms
-    // The world matrix and its inverse, worked out when first asked for after a change here or above.
+    // The world matrix, its inverse and the world rotation, worked out when first asked for after a change here or
+    // above.
     mutable glm::mat4 _world{1};
     mutable glm::mat4 _inverse{1};
+    mutable glm::quat _worldRotation{1, 0, 0, 0};
     mutable bool _worldKnown = false;
     mutable bool _inverseKnown = false;
+    mutable bool _rotationKnown = false;
 };
 
 }  // namespace hopline::platform

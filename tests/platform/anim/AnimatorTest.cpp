@@ -272,6 +272,39 @@ TEST_F(AnimatorTest, UnknownNamesWarnOnceAndChangeNothing) {
     EXPECT_EQ(Current(), "Stand");
 }
 
+// A key finds its slot once per animator and controller: another controller, with its parameters in another
+// order, and another animator each find their own, and a name the controller lacks still warns once.
+TEST_F(AnimatorTest, AKeyFollowsItsAnimatorsController) {
+    static const AnimatorKey fly{"Fly"};
+    static const AnimatorKey pace{"Pace"};
+    static const AnimatorKey ghost{"Ghost"};
+    anim->SetBool(fly, true);
+    anim->SetFloat(pace, 2);
+    EXPECT_TRUE(anim->GetBool("Fly"));
+    EXPECT_EQ(anim->GetFloat("Pace"), 2);
+
+    GameObject* other = scene.CreateGameObject("other");
+    auto* second = other->AddComponent<Animator>(Parse(TestController));
+    EXPECT_FALSE(second->GetBool(fly)) << "the first animator's value stays its own";
+
+    anim->SetController(Parse(R"({ "name": "swapped", "parameters": [
+        { "name": "Pace", "type": "float" }, { "name": "Fly", "type": "bool" } ],
+        "layers": [ { "defaultState": "Stand", "states": [ { "name": "Stand", "clip": "test.stand" } ] } ] })"));
+    anim->SetFloat(pace, 3);
+    anim->SetBool(fly, true);
+    EXPECT_EQ(anim->GetFloat("Pace"), 3);
+    EXPECT_TRUE(anim->GetBool("Fly"));
+
+    hopline::test::LogCapture log;
+    anim->SetBool(ghost, true);
+    anim->SetBool(ghost, true);
+    anim->SetFloat(fly, 4);  // a bool used as a float
+    EXPECT_EQ(log.Count({"Ghost"}), 1);
+    EXPECT_EQ(log.Count({"Fly"}), 1);
+    EXPECT_TRUE(anim->GetBool(fly));
+    EXPECT_FALSE(anim->GetBool(ghost));
+}
+
 TEST_F(AnimatorControllerTest, MalformedControllersNameTheFaultAndThePlace) {
     struct Case {
         std::string from, to, expected;

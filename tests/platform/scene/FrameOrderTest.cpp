@@ -197,6 +197,55 @@ TEST_F(SceneTest, LookupsFindComponentsAcrossTheHierarchy) {
     EXPECT_EQ(scene.FindObjectsOfType<Counter>(true).size(), 1u);
 }
 
+namespace {
+
+struct Marked {
+    virtual ~Marked() = default;
+};
+
+class MarkedCounter : public Counter, public Marked {};
+
+// Looks up its neighbour once started and again while it is destroyed, and tells what it found.
+class Watcher : public Component {
+public:
+    Counter** seen = nullptr;
+    void Start() override { *seen = GetComponent<Counter>(); }
+    void OnDestroy() override { *seen = GetComponent<Counter>(); }
+};
+
+}  // namespace
+
+TEST_F(SceneTest, ALookupFollowsComponentsAddedAndDestroyed) {
+    Scene scene;
+    auto* object = scene.CreateGameObject("o");
+    EXPECT_EQ(object->GetComponent<Counter>(), nullptr);
+    auto* counter = object->AddComponent<MarkedCounter>();
+    EXPECT_EQ(object->GetComponent<Counter>(), counter) << "an answer kept from before the component came";
+    EXPECT_EQ(object->GetComponent<Marked>(), static_cast<Marked*>(counter));
+    EXPECT_EQ(object->GetComponent<Marked>(), static_cast<Marked*>(counter)) << "asked twice, through its interface";
+    auto* later = object->AddComponent<Counter>();
+    EXPECT_EQ(object->GetComponent<Counter>(), counter) << "the first of its type still answers";
+
+    scene.Destroy(counter);
+    EXPECT_EQ(object->GetComponent<Counter>(), counter) << "still there until the end of the frame";
+    scene.RunFrame(0.02f);
+    EXPECT_EQ(object->GetComponent<Counter>(), later);
+    EXPECT_EQ(object->GetComponent<Marked>(), nullptr);
+}
+
+TEST_F(SceneTest, AComponentDestroyedWithItsObjectIsGoneForTheOthersOnDestroy) {
+    Scene scene;
+    auto* object = scene.CreateGameObject("o");
+    object->AddComponent<Counter>();
+    Counter* seen = nullptr;
+    object->AddComponent<Watcher>()->seen = &seen;
+    scene.RunFrame(0.02f);
+    ASSERT_NE(seen, nullptr);
+    scene.Destroy(object);
+    scene.RunFrame(0.02f);
+    EXPECT_EQ(seen, nullptr) << "the counter went first, so the watcher's last look finds nothing";
+}
+
 TEST_F(SceneTest, RefReadsNullOnceTheObjectIsDestroyed) {
     Scene scene;
     auto* object = scene.CreateGameObject("o");
@@ -263,6 +312,26 @@ TEST(TransformTest, AWorldPoseAskedForBeforeAChangeAboveFollowsIt) {
     EXPECT_NEAR(child->position().x, 12, 1e-5) << "the world pose stays on re-parenting";
     top->SetPosition({0, 0, 0});
     EXPECT_NEAR(child->position().x, 2, 1e-5);
+}
+
+// A world rotation asked for alone, with no world matrix worked out, follows the turns above it as well.
+TEST(TransformTest, AWorldRotationAskedForBeforeATurnAboveFollowsIt) {
+    Scene scene;
+    auto* top = scene.CreateGameObject("top")->transform();
+    auto* middle = scene.CreateGameObject("middle", top)->transform();
+    auto* child = scene.CreateGameObject("child", middle)->transform();
+    auto* other = scene.CreateGameObject("other")->transform();
+    EXPECT_NEAR(child->forward().z, 1, 1e-5);
+    top->SetEulerAngles({0, 90, 0});
+    EXPECT_NEAR(child->forward().x, 1, 1e-5);
+    middle->SetLocalEulerAngles({0, 90, 0});
+    EXPECT_NEAR(child->forward().z, -1, 1e-5);
+    other->SetEulerAngles({0, -90, 0});
+    child->SetParent(other, false);
+    EXPECT_NEAR(child->forward().x, -1, 1e-5) << "a new parent's turn, the local one kept";
+    child->SetRotation(glm::quat(1, 0, 0, 0));
+    EXPECT_NEAR(child->forward().z, 1, 1e-5);
+    EXPECT_NEAR(child->localEulerAngles().y, 90, 1e-3);
 }
 
 // Writing the value a transform already has is no change: nothing that mirrors the transform has to look again.
