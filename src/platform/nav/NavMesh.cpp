@@ -13,6 +13,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/scene/Log.h"
 
@@ -198,16 +199,20 @@ Result<std::vector<unsigned char>> CreateTileData(const PolyMeshes& pm, const Na
     return tile;
 }
 
-// The bytes the tile's counts lay out, in 64 bits so that no count can overflow the sum.
+// The bytes the tile's counts lay out, each part padded to four bytes, in 64 bits so that no count overflows the sum.
 std::int64_t TileLayoutSize(const dtMeshHeader& h) {
-    auto aligned = [](std::int64_t bytes) { return (bytes + 3) & ~std::int64_t{3}; };
-    return aligned(sizeof(dtMeshHeader)) + aligned(std::int64_t{12} * h.vertCount) +
-           aligned(std::int64_t{sizeof(dtPoly)} * h.polyCount) +
-           aligned(std::int64_t{sizeof(dtLink)} * h.maxLinkCount) +
-           aligned(std::int64_t{sizeof(dtPolyDetail)} * h.detailMeshCount) +
-           aligned(std::int64_t{12} * h.detailVertCount) + aligned(std::int64_t{4} * h.detailTriCount) +
-           aligned(std::int64_t{sizeof(dtBVNode)} * h.bvNodeCount) +
-           aligned(std::int64_t{sizeof(dtOffMeshConnection)} * h.offMeshConCount);
+    const std::pair<std::int64_t, int> parts[] = {{sizeof(dtMeshHeader), 1},
+                                                  {3 * sizeof(float), h.vertCount},
+                                                  {sizeof(dtPoly), h.polyCount},
+                                                  {sizeof(dtLink), h.maxLinkCount},
+                                                  {sizeof(dtPolyDetail), h.detailMeshCount},
+                                                  {3 * sizeof(float), h.detailVertCount},
+                                                  {4, h.detailTriCount},
+                                                  {sizeof(dtBVNode), h.bvNodeCount},
+                                                  {sizeof(dtOffMeshConnection), h.offMeshConCount}};
+    std::int64_t total = 0;
+    for (const auto& [size, count] : parts) total += (size * count + 3) & ~std::int64_t{3};
+    return total;
 }
 
 // Detour trusts a tile's counts and reads past its end when they are wrong, so they are checked first.

@@ -71,11 +71,13 @@ std::shared_ptr<NavMesh> NavMeshStore::Load(const NavMeshGeometry& geometry, con
 
 void NavMeshStore::Save(const NavMeshGeometry& geometry, const NavMeshSettings& settings, const NavMeshData& data) {
     const std::string key = NavMeshFile::Key(geometry, settings);
+    const std::string bytes = NavMeshFile::Encode(key, data);
+    // A file too large to be read back would only be written again on every run.
+    if (bytes.size() > kMaxTextFileBytes) return;
     std::error_code ec;
     fs::create_directories(_folder, ec);
-    std::optional<std::string> error =
-        ec ? fmt::format("cannot create {}: {}", _folder.string(), ec.message())
-           : WriteWhole(_folder / NavMeshFile::Name(key), NavMeshFile::Encode(key, data));
+    std::optional<std::string> error = ec ? fmt::format("cannot create {}: {}", _folder.string(), ec.message())
+                                          : WriteWhole(_folder / NavMeshFile::Name(key), bytes);
     if (!error || _warnedUnwritable) return;
     _warnedUnwritable = true;
     Log::Warning("navigation mesh store: {}; navigation meshes are built again on every run", *error);
