@@ -12,7 +12,7 @@ namespace hopline::platform {
 
 // The meshes built so far, by the geometry and settings they were built from: every race on a course builds the
 // same mesh, so it is built once and shared (paths are worked out at once, one at a time, so a mesh can serve any
-// number of probes). The last few distinct meshes are kept. With a store folder set, a mesh no run has kept yet
+// number of probes). The last few distinct meshes are kept. With a store folder set, a mesh not kept in memory
 // is looked for on disk before it is built, and a built one is stored there.
 class NavMeshCache {
 public:
