@@ -8,13 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <utility>
 
+#include "platform/nav/NavMeshTileCheck.h"
 #include "platform/scene/Log.h"
 
 namespace hopline::platform {
@@ -199,40 +197,9 @@ Result<std::vector<unsigned char>> CreateTileData(const PolyMeshes& pm, const Na
     return tile;
 }
 
-// The bytes the tile's counts lay out, each part padded to four bytes, in 64 bits so that no count overflows the sum.
-std::int64_t TileLayoutSize(const dtMeshHeader& h) {
-    const std::pair<std::int64_t, int> parts[] = {{sizeof(dtMeshHeader), 1},
-                                                  {3 * sizeof(float), h.vertCount},
-                                                  {sizeof(dtPoly), h.polyCount},
-                                                  {sizeof(dtLink), h.maxLinkCount},
-                                                  {sizeof(dtPolyDetail), h.detailMeshCount},
-                                                  {3 * sizeof(float), h.detailVertCount},
-                                                  {4, h.detailTriCount},
-                                                  {sizeof(dtBVNode), h.bvNodeCount},
-                                                  {sizeof(dtOffMeshConnection), h.offMeshConCount}};
-    std::int64_t total = 0;
-    for (const auto& [size, count] : parts) total += (size * count + 3) & ~std::int64_t{3};
-    return total;
-}
-
-// Detour trusts a tile's counts and reads past its end when they are wrong, so they are checked first.
-std::optional<std::string> NotAWholeTile(const std::vector<unsigned char>& tile) {
-    dtMeshHeader h{};
-    if (tile.size() < sizeof h) return "the Detour tile is shorter than its header";
-    std::memcpy(&h, tile.data(), sizeof h);
-    if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION)
-        return fmt::format("the Detour tile has magic {:#x} and version {}", h.magic, h.version);
-    const int counts[] = {h.vertCount,       h.polyCount,      h.maxLinkCount, h.detailMeshCount,
-                          h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
-    if (std::any_of(std::begin(counts), std::end(counts), [](int n) { return n < 0; }) ||
-        TileLayoutSize(h) != static_cast<std::int64_t>(tile.size()))
-        return fmt::format("the Detour tile's counts do not fit its {} bytes", tile.size());
-    return std::nullopt;
-}
-
 // Detour links its tile in place, so it is given a copy of its own to keep and free.
 Result<DetourMesh> InitDetourMesh(const std::vector<unsigned char>& tile) {
-    if (std::optional<std::string> wrong = NotAWholeTile(tile)) return Failure{*wrong};
+    if (std::optional<std::string> fault = NavMeshTileCheck::Fault(tile)) return Failure{*fault};
     const int size = static_cast<int>(tile.size());
     auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
     if (!data) return Failure{"cannot allocate the Detour mesh"};

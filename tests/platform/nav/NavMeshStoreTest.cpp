@@ -1,5 +1,7 @@
+#include <DetourNavMesh.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -35,6 +37,16 @@ std::string ReadAll(const fs::path& file) {
 
 void WriteAll(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The tile with its first polygon's first corner past the tile's corners, every count still right.
+NavMeshData WithAStrayCorner(NavMeshData data) {
+    dtMeshHeader header;
+    std::memcpy(&header, data.tile.data(), sizeof header);
+    const std::size_t firstPolygon = ((sizeof header + 3) & ~3u) + 12 * header.vertCount;
+    const unsigned short past = static_cast<unsigned short>(header.vertCount);
+    std::memcpy(data.tile.data() + firstPolygon + offsetof(dtPoly, verts), &past, sizeof past);
+    return data;
 }
 
 // Every test starts with nothing kept in memory and a store in a fresh folder, and leaves no store behind.
@@ -145,6 +157,7 @@ TEST_F(NavMeshStoreTest, ABrokenFileIsWarnedAboutBuiltAgainAndReplaced) {
         {"another version", versioned, "has version"},
         {"a tile shorter than its counts", NavMeshFile::Encode(key, shortTile), "counts do not fit"},
         {"a tile that is not Detour's", NavMeshFile::Encode(key, notDetour), "does not load"},
+        {"a polygon with a stray corner", NavMeshFile::Encode(key, WithAStrayCorner(data)), "polygon 0 is broken"},
     };
     fs::create_directories(folder);
     for (const auto& c : cases) {
