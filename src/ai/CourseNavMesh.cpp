@@ -40,7 +40,7 @@ platform::Result<std::shared_ptr<platform::NavMesh>> CourseNavMesh::Build(const 
 
 NavMeshManager* CourseNavMesh::AddTo(platform::GameObject& courseRoot, const CourseDefinition& course) {
     auto* manager = courseRoot.AddComponent<NavMeshManager>();
-    // Every race on a course has the same mesh, so it is built on the first one only.
+    // Every race on a course has the same mesh, so it is built (or loaded) on the first one only.
     platform::Result<std::shared_ptr<platform::NavMesh>> mesh = Build(course);
     if (mesh)
         manager->agent.SetNavMesh(*mesh);

@@ -19,7 +19,7 @@ class CourseNavMesh {
 public:
     static platform::NavMeshSettings Settings();
     static platform::NavMeshGeometry Geometry(const CourseDefinition& course);
-    // Built on the first ask for this geometry, then shared (NavMeshCache).
+    // Built, or loaded from the store of built meshes, on the first ask for this geometry, then shared (NavMeshCache).
     static platform::Result<std::shared_ptr<platform::NavMesh>> Build(const CourseDefinition& course);
     // Gives a course copy its live ranking, with a probe on the course's mesh. A course whose mesh cannot be
     // built is warned about and ranks nobody: its probe is never on a mesh.

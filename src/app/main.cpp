@@ -7,6 +7,8 @@
 #include "app/Options.h"
 #include "app/ReplayRun.h"
 #include "course/CourseLoader.h"
+#include "platform/nav/NavMeshCache.h"
+#include "platform/prefs/DataDirectory.h"
 #include "platform/scene/Log.h"
 #include "presentation/RacerClips.h"
 
@@ -17,6 +19,13 @@ std::optional<std::string> CheckMap(const hopline::Options& options) {
     if (!options.map) return std::nullopt;
     return hopline::CheckMapAgainstCourses(options,
                                            hopline::CourseLoader::ReadFolder(hopline::GameDataFolder() / "courses"));
+}
+
+// Built navigation meshes are kept beside the player's data, so each course's mesh is built once per machine.
+void UseNavMeshStore(const hopline::Options& options) {
+    const auto chosen = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
+    hopline::platform::Result<std::filesystem::path> folder = hopline::platform::DataDirectory::Resolve(chosen);
+    if (folder) hopline::platform::NavMeshCache::UseStore(*folder / "navmesh");
 }
 
 }  // namespace
@@ -37,6 +46,7 @@ int main(int argc, char** argv) {
     }
     // Before any racer or look-at scene reads its animator controller.
     hopline::RacerClips::Register();
+    UseNavMeshStore(options);
     if (options.replayFile) return hopline::RunReplay(options);
     if (options.race && options.headless && !options.screenshot) return hopline::RunHeadlessRaces(options);
     return hopline::RunGame(options);

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 
+#include "platform/nav/NavMeshTileCheck.h"
 #include "platform/scene/Log.h"
 
 namespace hopline::platform {
@@ -155,7 +157,8 @@ struct LinkArrays {
     int Count() const { return static_cast<int>(radii.size()); }
 };
 
-Result<DetourMesh> CreateDetourMesh(const PolyMeshes& pm, const NavMeshSettings& s, const LinkArrays& links) {
+Result<std::vector<unsigned char>> CreateTileData(const PolyMeshes& pm, const NavMeshSettings& s,
+                                                  const LinkArrays& links) {
     const rcPolyMesh& mesh = *pm.mesh;
     std::vector<unsigned short> flags(mesh.npolys, kWalkFlag);
     dtNavMeshCreateParams params{};
@@ -189,6 +192,18 @@ Result<DetourMesh> CreateDetourMesh(const PolyMeshes& pm, const NavMeshSettings&
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) return Failure{"cannot create the Detour mesh data"};
+    std::vector<unsigned char> tile(data, data + size);
+    dtFree(data);
+    return tile;
+}
+
+// Detour links its tile in place, so it is given a copy of its own to keep and free.
+Result<DetourMesh> InitDetourMesh(const std::vector<unsigned char>& tile) {
+    if (std::optional<std::string> fault = NavMeshTileCheck::Fault(tile)) return Failure{*fault};
+    const int size = static_cast<int>(tile.size());
+    auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+    if (!data) return Failure{"cannot allocate the Detour mesh"};
+    std::memcpy(data, tile.data(), tile.size());
     DetourMesh nav(dtAllocNavMesh());
     if (!nav || dtStatusFailed(nav->init(data, size, DT_TILE_FREE_DATA))) {
         dtFree(data);
@@ -264,32 +279,42 @@ NavMesh::NavMesh(std::unique_ptr<Parts> parts, const NavMeshSettings& settings, 
 NavMesh::~NavMesh() = default;
 
 Result<std::shared_ptr<NavMesh>> NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshSettings& settings) {
+    Result<NavMeshData> data = BuildData(geometry, settings);
+    if (!data) return Failure{data.Error()};
+    return FromData(*data, settings);
+}
+
+Result<NavMeshData> NavMesh::BuildData(const NavMeshGeometry& geometry, const NavMeshSettings& settings) {
     if (geometry.Empty()) return Failure{"the navigation geometry is empty"};
     if (std::optional<std::string> tooLarge = GridTooLarge(geometry, settings)) return Failure{*tooLarge};
     auto pm = BuildPolyMeshes(geometry, settings);
     if (!pm) return Failure{pm.Error()};
     // A first mesh without links tells where each link end meets the walked surface.
-    auto bare = CreateDetourMesh(*pm, settings, LinkArrays{});
+    auto bareTile = CreateTileData(*pm, settings, LinkArrays{});
+    if (!bareTile) return Failure{bareTile.Error()};
+    auto bare = InitDetourMesh(*bareTile);
     if (!bare) return Failure{bare.Error()};
     DetourQuery bareQuery = MakeQuery(**bare);
     if (!bareQuery) return Failure{"cannot create a navigation query"};
     const LinkArrays links = SnapLinks(*bareQuery, geometry, settings);
+    NavMeshData data{std::move(*bareTile), pm->mesh->npolys, links.Count()};
+    if (links.Count() == 0) return data;
+    auto linked = CreateTileData(*pm, settings, links);
+    if (!linked) return Failure{linked.Error()};
+    data.tile = std::move(*linked);
+    return data;
+}
+
+Result<std::shared_ptr<NavMesh>> NavMesh::FromData(const NavMeshData& data, const NavMeshSettings& settings) {
+    auto mesh = InitDetourMesh(data.tile);
+    if (!mesh) return Failure{mesh.Error()};
     auto parts = std::make_unique<Parts>();
-    if (links.Count() == 0) {
-        parts->mesh = std::move(*bare);
-        parts->query = std::move(bareQuery);
-    } else {
-        bareQuery.reset();
-        auto linked = CreateDetourMesh(*pm, settings, links);
-        if (!linked) return Failure{linked.Error()};
-        parts->mesh = std::move(*linked);
-        parts->query = MakeQuery(*parts->mesh);
-        if (!parts->query) return Failure{"cannot create a navigation query"};
-    }
+    parts->mesh = std::move(*mesh);
+    parts->query = MakeQuery(*parts->mesh);
+    if (!parts->query) return Failure{"cannot create a navigation query"};
     parts->polys.resize(settings.maxPathPolygons);
     parts->corners.resize(3 * settings.maxPathCorners);
-    const int polygons = pm->mesh->npolys;
-    return std::shared_ptr<NavMesh>(new NavMesh(std::move(parts), settings, polygons, links.Count()));
+    return std::shared_ptr<NavMesh>(new NavMesh(std::move(parts), settings, data.polygonCount, data.linkCount));
 }
 
 std::optional<NavPoint> NavMesh::Nearest(const glm::vec3& position, const glm::vec3& halfExtents) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/data/Result.h"
+#include "platform/nav/NavMeshData.h"
 #include "platform/nav/NavMeshGeometry.h"
 #include "platform/nav/NavMeshSettings.h"
 
@@ -33,7 +34,15 @@ struct NavPoint {
 // queries on it.
 class NavMesh {
 public:
+    // Raised whenever BuildData makes other data from the same geometry and settings, so that meshes kept from an
+    // older build are made again.
+    static constexpr unsigned BuildRevision = 1;
+
+    // BuildData and FromData in one.
     static Result<std::shared_ptr<NavMesh>> Build(const NavMeshGeometry& geometry, const NavMeshSettings& settings);
+    static Result<NavMeshData> BuildData(const NavMeshGeometry& geometry, const NavMeshSettings& settings);
+    // The mesh of data BuildData made; data that is not a whole Detour tile is refused.
+    static Result<std::shared_ptr<NavMesh>> FromData(const NavMeshData& data, const NavMeshSettings& settings);
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
