@@ -70,10 +70,19 @@ bool IsIdentity(const btTransform& pose) {
     return pose.getOrigin().length2() < 1e-12f && std::abs(pose.getRotation().getW()) > 1 - 1e-6f;
 }
 
+// The engine keeps contact records and pair tests in pools made up front with every world; a race needs a few
+// dozen of each, and one that needs more takes them from the heap, so smaller pools only make a world cheaper to make.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Scene* scene)
-    : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : _configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       _capsuleBox(std::make_unique<CapsuleBoxAlgorithm::CreateFunc>(false)),
       _boxCapsule(std::make_unique<CapsuleBoxAlgorithm::CreateFunc>(true)),
       _dispatcher(std::make_unique<ContactDispatcher>(_configuration.get(), *this)),
