@@ -19,6 +19,20 @@ const Color Bone{0.96f, 0.95f, 0.9f, 1};
 const Color Socket{0.12f, 0.1f, 0.1f, 1};
 const Color Dust{0.85f, 0.78f, 0.65f, 0.8f};
 
+// Every racer wears the same marks, so their shapes are built once and shared.
+struct MarkShapes {
+    std::shared_ptr<platform::Mesh> band = platform::Mesh::Cylinder(0.2f, 0.14f);
+    std::shared_ptr<platform::Mesh> point = platform::Mesh::Box({0.07f, 0.14f, 0.07f});
+    std::shared_ptr<platform::Mesh> head = platform::Mesh::Sphere(0.2f);
+    std::shared_ptr<platform::Mesh> jaw = platform::Mesh::Box({0.2f, 0.1f, 0.2f});
+    std::shared_ptr<platform::Mesh> eye = platform::Mesh::Sphere(0.05f);
+};
+
+const MarkShapes& Shapes() {
+    static const MarkShapes shapes;
+    return shapes;
+}
+
 void Shape(GameObject& parent, const char* name, std::shared_ptr<platform::Mesh> mesh, const Color& color,
            const glm::vec3& localPosition) {
     GameObject* part = parent.scene()->CreateGameObject(name, parent.transform());
@@ -40,18 +54,18 @@ platform::ParticleSystem* Particles(GameObject& object, const Color& color) {
 }  // namespace
 
 void RacerMarkLooks::DressCrown(GameObject& crown) {
-    Shape(crown, "Band", platform::Mesh::Cylinder(0.2f, 0.14f), Gold, {0, 0, 0});
+    Shape(crown, "Band", Shapes().band, Gold, {0, 0, 0});
     // Three points around the band, the middle one facing the camera.
     for (float x : {-0.14f, 0.0f, 0.14f}) {
-        Shape(crown, "Point", platform::Mesh::Box({0.07f, 0.14f, 0.07f}), Gold, {x, 0.12f, -0.14f});
+        Shape(crown, "Point", Shapes().point, Gold, {x, 0.12f, -0.14f});
     }
 }
 
 void RacerMarkLooks::DressSkull(GameObject& skull) {
-    Shape(skull, "Head", platform::Mesh::Sphere(0.2f), Bone, {0, 0, 0});
-    Shape(skull, "Jaw", platform::Mesh::Box({0.2f, 0.1f, 0.2f}), Bone, {0, -0.17f, 0});
+    Shape(skull, "Head", Shapes().head, Bone, {0, 0, 0});
+    Shape(skull, "Jaw", Shapes().jaw, Bone, {0, -0.17f, 0});
     for (float x : {-0.075f, 0.075f}) {
-        Shape(skull, "Eye", platform::Mesh::Sphere(0.05f), Socket, {x, 0.02f, -0.17f});
+        Shape(skull, "Eye", Shapes().eye, Socket, {x, 0.02f, -0.17f});
     }
 }
 
