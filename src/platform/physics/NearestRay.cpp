@@ -29,18 +29,8 @@ NearestRay::NearestRay(const QueryFilter& filter, const btVector3& origin, const
     : ShapeWalk(filter, unit, reach), distance(reach), _origin(origin), _unit(unit), _reach(reach) {}
 
 void NearestRay::Cast(btCollisionWorld& world) {
-    const btVector3 end = _origin + _unit * _reach;
-    // A ray along an axis is its own bounding box, and the broadphase's box walk is the cheaper one; every box
-    // it offers is still tested exactly.
-    const int across = (_unit.x() != 0) + (_unit.y() != 0) + (_unit.z() != 0);
-    if (across == 1) {
-        btVector3 low = _origin, high = _origin;
-        low.setMin(end);
-        high.setMax(end);
-        world.getBroadphase()->aabbTest(low, high, *this);
-        return;
-    }
-    world.getBroadphase()->rayTest(_origin, end, *this);
+    const btVector3 still(0, 0, 0);
+    Walk(world, _origin, _origin + _unit * _reach, still, still);
 }
 
 void NearestRay::TestShape(btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose,

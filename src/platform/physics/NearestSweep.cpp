@@ -34,7 +34,7 @@ void NearestSweep::Cast(btCollisionWorld& world) {
     // The broadphase walks the centre's path with every box widened by the moving box's own bounds.
     btVector3 low, high;
     _box.getAabb(btTransform(_start.getBasis()), low, high);
-    world.getBroadphase()->rayTest(_start.getOrigin(), _start.getOrigin() + _unit * _reach, *this, low, high);
+    Walk(world, _start.getOrigin(), _start.getOrigin() + _unit * _reach, low, high);
 }
 
 void NearestSweep::TestShape(btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose,

@@ -11,6 +11,21 @@ ShapeWalk::ShapeWalk(const QueryFilter& filter, const btVector3& unit, float rea
     m_lambda_max = reach;
 }
 
+void ShapeWalk::Walk(btCollisionWorld& world, const btVector3& from, const btVector3& to, const btVector3& low,
+                     const btVector3& high) {
+    // A line along an axis is its own bounding box, and the broadphase's box walk is the cheaper one; every shape
+    // it offers is still tested exactly.
+    const btVector3 along = to - from;
+    if ((along.x() != 0) + (along.y() != 0) + (along.z() != 0) == 1) {
+        btVector3 least = from, most = from;
+        least.setMin(to);
+        most.setMax(to);
+        world.getBroadphase()->aabbTest(least + low, most + high, *this);
+        return;
+    }
+    world.getBroadphase()->rayTest(from, to, *this, low, high);
+}
+
 bool ShapeWalk::process(const btBroadphaseProxy* proxy) {
     if (!_filter.MayAccept(proxy)) return true;
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
