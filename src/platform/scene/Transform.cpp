@@ -130,8 +130,16 @@ glm::quat Transform::rotation() const {
     return _worldRotation;
 }
 
+const glm::quat& Transform::inverseRotation() const {
+    if (!_inverseRotationKnown) {
+        _inverseRotation = glm::inverse(rotation());
+        _inverseRotationKnown = true;
+    }
+    return _inverseRotation;
+}
+
 void Transform::SetRotation(const glm::quat& world) {
-    SetLocalRotation(_parent ? glm::inverse(_parent->rotation()) * world : world);
+    SetLocalRotation(_parent ? _parent->inverseRotation() * world : world);
 }
 
 glm::vec3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }

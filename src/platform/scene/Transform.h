@@ -69,7 +69,7 @@ public:
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
-    glm::vec3 InverseTransformDirection(const glm::vec3& world) const { return glm::inverse(rotation()) * world; }
+    glm::vec3 InverseTransformDirection(const glm::vec3& world) const { return inverseRotation() * world; }
 
     void Translate(const glm::vec3& worldDelta) { SetPosition(position() + worldDelta); }
     // Turns by Euler degrees about the object's own axes.
@@ -107,8 +107,11 @@ private:
         _worldKnown = false;
         _inverseKnown = false;
         _rotationKnown = false;
+        _inverseRotationKnown = false;
         for (Transform* child : _children) child->ForgetWorld();
     }
+    // The world rotation undone, kept with it (it is known only while the world rotation is).
+    const glm::quat& inverseRotation() const;
     void NoteMoved();
     // Counts the watchers on this transform and its parents, since the world pose of all of them moves with it.
     void ChangeWatchedBelow(int delta);
@@ -125,14 +128,16 @@ private:
     std::vector<Component*> _watchers;
     int _watchedBelow = 0;  // watchers on this transform and under it
     bool _moved = false;    // on the scene's list of moved transforms
-    // The world matrix, its inverse and the world rotation, worked out when first asked for after a change here or
-    // above.
+    // The world matrix, its inverse, the world rotation and its inverse, worked out when first asked for after a change
+    // here or above.
     mutable glm::mat4 _world{1};
     mutable glm::mat4 _inverse{1};
     mutable glm::quat _worldRotation{1, 0, 0, 0};
+    mutable glm::quat _inverseRotation{1, 0, 0, 0};
     mutable bool _worldKnown = false;
     mutable bool _inverseKnown = false;
     mutable bool _rotationKnown = false;
+    mutable bool _inverseRotationKnown = false;
 };
 
 }  // namespace hopline::platform

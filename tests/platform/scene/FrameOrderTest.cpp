@@ -332,6 +332,11 @@ TEST(TransformTest, AWorldRotationAskedForBeforeATurnAboveFollowsIt) {
     child->SetRotation(glm::quat(1, 0, 0, 0));
     EXPECT_NEAR(child->forward().z, 1, 1e-5);
     EXPECT_NEAR(child->localEulerAngles().y, 90, 1e-3);
+    // The parent's turn undone is kept too, and must follow the parent's next turn.
+    other->SetEulerAngles({0, 45, 0});
+    child->SetRotation(glm::quat(1, 0, 0, 0));
+    EXPECT_NEAR(child->localEulerAngles().y, 315, 1e-3);
+    EXPECT_NEAR(other->InverseTransformDirection({1, 0, 0}).z, std::sqrt(0.5f), 1e-5);
 }
 
 // Writing the value a transform already has is no change: nothing that mirrors the transform has to look again.
