@@ -5,6 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "platform/data/ByteHash.h"
 #include "platform/nav/NavMesh.h"
 
 namespace hopline::platform {
@@ -17,13 +18,6 @@ constexpr std::size_t kHeaderBytes = kMagic.size() + 2 * sizeof(std::uint32_t);
 // differ only in it would share a file.
 static_assert(sizeof(NavMeshSettings) == 10 * 4, "every setting is written into the key");
 static_assert(sizeof(NavMeshLink) == 8 * 4, "every link field is written into the key");
-
-// FNV-1a: the file's name and its checksum; a damaged file is to be caught, not an attacker.
-std::uint64_t Hash(std::string_view bytes) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h;
-}
 
 class Writer {
 public:
@@ -115,7 +109,7 @@ std::string NavMeshFile::Key(const NavMeshGeometry& geometry, const NavMeshSetti
     return std::move(out.bytes());
 }
 
-std::string NavMeshFile::Name(std::string_view key) { return fmt::format("{:016x}.navmesh", Hash(key)); }
+std::string NavMeshFile::Name(std::string_view key) { return fmt::format("{:016x}.navmesh", ByteHash(key)); }
 
 std::string NavMeshFile::Encode(std::string_view key, const NavMeshData& data) {
     Writer out;
@@ -126,7 +120,7 @@ std::string NavMeshFile::Encode(std::string_view key, const NavMeshData& data) {
     out.Put(data.polygonCount);
     out.Put(data.linkCount);
     out.PutAll(data.tile);
-    out.Put(Hash(out.bytes()));
+    out.Put(ByteHash(out.bytes()));
     return std::move(out.bytes());
 }
 
@@ -143,7 +137,7 @@ Result<NavMeshFile::Contents> NavMeshFile::Decode(std::string_view bytes) {
     if (bytes.size() < kHeaderBytes + sizeof checksum) return Failure{"is truncated"};
     const std::string_view body = bytes.substr(0, bytes.size() - sizeof checksum);
     std::memcpy(&checksum, bytes.data() + body.size(), sizeof checksum);
-    if (checksum != Hash(body)) return Failure{"is truncated or damaged: its checksum does not match"};
+    if (checksum != ByteHash(body)) return Failure{"is truncated or damaged: its checksum does not match"};
     Reader in(body.substr(kHeaderBytes));
     Contents contents;
     if (!in.GetAll(contents.key) || !in.Get(contents.data.polygonCount) || !in.Get(contents.data.linkCount) ||
