@@ -354,21 +354,24 @@ void GlRenderer::SetLight(const Light* light, const View& view, const glm::mat4&
     glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
 }
 
-void GlRenderer::UseMeshShaders(const glm::mat4& viewProjection) {
+template <class Set>
+void GlRenderer::SetOnMeshShaders(const Set& set) {
     for (GlShader* shader : {&_plainShader, &_litShader}) {
         shader->Use();
-        shader->Set("uViewProjection", viewProjection);
-        shader->Set("uMainTex", MainTextureUnit);
+        set(*shader);
         _meshShaderInUse = shader;
     }
 }
 
+void GlRenderer::UseMeshShaders(const glm::mat4& viewProjection) {
+    SetOnMeshShaders([&](GlShader& shader) {
+        shader.Set("uViewProjection", viewProjection);
+        shader.Set("uMainTex", MainTextureUnit);
+    });
+}
+
 void GlRenderer::SetOnFarPlane(bool onFarPlane) {
-    for (GlShader* shader : {&_plainShader, &_litShader}) {
-        shader->Use();
-        shader->Set("uOnFarPlane", onFarPlane ? 1 : 0);
-        _meshShaderInUse = shader;
-    }
+    SetOnMeshShaders([onFarPlane](GlShader& shader) { shader.Set("uOnFarPlane", onFarPlane ? 1 : 0); });
 }
 
 GlShader& GlRenderer::MeshShader(const Material& material) {

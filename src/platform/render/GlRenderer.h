@@ -103,6 +103,9 @@ private:
     void DrawPasses();
     void DrawShadows(const glm::mat4& lightViewProjection);
     void SetLight(const Light* light, const View& view, const glm::mat4& lightViewProjection);
+    // Sets values on both mesh programs, leaving the last of them in use.
+    template <class Set>
+    void SetOnMeshShaders(const Set& set);
     // Both mesh programs take the view and the texture unit; the one a material needs is put in use by MeshShader.
     void UseMeshShaders(const glm::mat4& viewProjection);
     void SetOnFarPlane(bool onFarPlane);
