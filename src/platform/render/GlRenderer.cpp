@@ -241,9 +241,11 @@ void GlRenderer::Collect(const std::vector<MeshRenderer*>& renderers, const View
     MakeBatches(_background, _backgroundBatches, false);
     MakeBatches(_opaque, _opaqueBatches, true);
     MakeBatches(_transparent, _transparentBatches, false);
-    // Near first: what is hidden behind is rejected before it is shaded.
-    std::sort(_opaqueBatches.begin(), _opaqueBatches.end(),
-              [](const Batch& a, const Batch& b) { return a.depth < b.depth; });
+    // Near first: what is hidden behind is rejected before it is shaded. Batches as deep as each other go in the
+    // order they were collected, not that of their keys' addresses, so surfaces in one plane draw alike every run.
+    std::sort(_opaqueBatches.begin(), _opaqueBatches.end(), [](const Batch& a, const Batch& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
     UploadInstances();
 }
 
@@ -261,7 +263,8 @@ const std::shared_ptr<Mesh>& GlRenderer::Detailed(const std::shared_ptr<Mesh>& m
 void GlRenderer::Add(const std::shared_ptr<Mesh>& mesh, const Material& material, bool castShadows, bool receiveShadows,
                      bool background, const glm::mat4& model, const glm::vec3& at, const View& view) {
     const bool casts = castShadows && material.castShadows && material.shader == ShaderKind::Lit;
-    const Item item{&mesh, &material, casts, receiveShadows, model, glm::dot(at - view.position, view.forward)};
+    const int order = static_cast<int>(_background.size() + _opaque.size() + _transparent.size());
+    const Item item{&mesh, &material, casts, receiveShadows, model, glm::dot(at - view.position, view.forward), order};
     if (background)
         _background.push_back(item);
     else if (material.color.a < 0.999f)
@@ -272,7 +275,9 @@ void GlRenderer::Add(const std::shared_ptr<Mesh>& mesh, const Material& material
 
 void GlRenderer::MakeBatches(std::vector<Item>& items, std::vector<Batch>& batches, bool merge) {
     auto key = [](const Item& i) { return std::tuple(i.material, i.mesh->get(), i.castShadows, i.receiveShadows); };
-    if (merge) std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return key(a) < key(b); });
+    // Stable, so each batch's copies keep the order they were collected in whatever addresses the keys hold.
+    if (merge)
+        std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return key(a) < key(b); });
     batches.clear();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
@@ -280,7 +285,7 @@ void GlRenderer::MakeBatches(std::vector<Item>& items, std::vector<Batch>& batch
             ++batches.back().count;
             batches.back().depth = std::min(batches.back().depth, item.depth);
         } else {
-            batches.push_back({item.mesh, item.material, item.castShadows, item.receiveShadows, item.depth,
+            batches.push_back({item.mesh, item.material, item.castShadows, item.receiveShadows, item.depth, item.order,
                                static_cast<int>(_instances.size()), 1});
         }
         _instances.push_back({item.model, glm::transpose(glm::inverse(glm::mat3(item.model)))});

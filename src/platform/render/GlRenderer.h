@@ -54,6 +54,7 @@ private:
         bool receiveShadows;
         glm::mat4 model;
         float depth;  // along the camera's view, for sorting
+        int order;    // of collection, which the scene's order of objects gives
     };
     // Copies of one mesh in one material, drawn in one call; their matrices are `count` instances from `first`.
     struct Batch {
@@ -62,6 +63,7 @@ private:
         bool castShadows;
         bool receiveShadows;
         float depth;
+        int order;  // its first item's, so that batches as deep as each other keep one order on every run
         int first;
         int count;
     };

@@ -106,6 +106,34 @@ TEST_F(OffscreenRenderer, HeldFramesRunWithoutDrawing) {
     EXPECT_GT(DistinctColours(renderer->ReadFrame()), 100);
 }
 
+// Two surfaces in one plane: the one added first is drawn first and stays in front, whichever of their materials
+// was made first (and so lies lower in memory), so the same scene gives the same picture on every run.
+TEST_F(OffscreenRenderer, SurfacesInOnePlaneDrawInTheOrderTheyWereAdded) {
+    GameObject* eye = scene.CreateGameObject("Camera");
+    eye->transform()->SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>()->backgroundColor = Color(0, 0, 0, 1);
+    const Color red(1, 0, 0, 1), green(0, 1, 0, 1);
+    for (const float x : {-1.5f, 1.5f}) {
+        // The left pair's materials are made red first, the right pair's green first; red is added first in both.
+        const bool redMadeFirst = x < 0;
+        auto first = Material::Create(ShaderKind::Unlit, redMadeFirst ? red : green);
+        auto second = Material::Create(ShaderKind::Unlit, redMadeFirst ? green : red);
+        for (const auto& material : redMadeFirst ? std::vector{first, second} : std::vector{second, first}) {
+            GameObject* face = scene.CreateGameObject("Face");
+            face->transform()->SetPosition({x, 0, 0});
+            face->AddComponent<MeshRenderer>(Mesh::Box({2, 2, 2}), material);
+        }
+    }
+    scene.RunFrames(2);
+    const RgbaImage frame = renderer->ReadFrame();
+    for (const int column : {frame.width / 2 - 20, frame.width / 2 + 20}) {
+        SCOPED_TRACE(column);
+        const std::size_t at = (static_cast<std::size_t>(frame.height / 2) * frame.width + column) * 4;
+        EXPECT_GT(frame.pixels[at], 200);
+        EXPECT_LT(frame.pixels[at + 1], 50);
+    }
+}
+
 // Whichever quality the machine gets, and at whatever scale the scene is drawn, the picture is the same but for
 // the smoothing of edges and shadows.
 TEST_F(OffscreenRenderer, TheCheaperFramesDrawThePictureOfTheFullOne) {
